@@ -1,0 +1,25 @@
+#pragma once
+
+#include <mutex>
+#include <string>
+
+// The game as the launcher thread and the window see it.
+class AbstractGame
+{
+public:
+    virtual ~AbstractGame() = default;
+    // False when the game refused to start or was stopped before its end.
+    virtual bool run() = 0;
+    virtual bool hasWinner() = 0;
+    virtual int getWinner() = 0;
+    virtual bool isDraw() = 0;
+    // True when loading failed.
+    virtual bool load(const std::string& path) = 0;
+    virtual bool save(const std::string& path) = 0;
+
+    // Makes run() return promptly; safe from any thread.
+    virtual void stop() = 0;
+    // Held while the game changes its board or history; other threads
+    // hold it while they read them.
+    virtual std::mutex& getMutex() = 0;
+};

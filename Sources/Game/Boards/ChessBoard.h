@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Board2D.h"
+
+#include <utility>
+#include <vector>
+
+enum PieceType { None = 0, Pawn = 1, Rook = 2, Knight = 3, Bishop = 4, Queen = 5, King = 6 };
+enum Color { White = 0, Black = 1 };
+
+using PlacedPiece = std::pair<Board2D::Coords, Piece>;
+
+// The 8 x 8 chess board: carries out moves the rules have accepted
+// (castling, promotion and en passant included) and marks moved pieces
+// with "hasMoved". It also remembers the square a pawn has just passed
+// over with a double step, so that copies and replays know when an en
+// passant capture is possible.
+class ChessBoard : public Board2D
+{
+public:
+    ChessBoard();
+
+    int getSize(int dimension) const final;
+    void applyMove(Move<Coords>& move) override;
+
+    void setPieces(const std::vector<PlacedPiece>& pieces);
+    std::vector<PlacedPiece> getPieces() const;
+
+    // The square skipped by the pawn that has just advanced two squares,
+    // or (-1, -1) when the last move was anything else.
+    const Coords& getEnPassantSquare() const { return m_enPassantSquare; }
+    void setEnPassantSquare(const Coords& square) { m_enPassantSquare = square; }
+
+private:
+    void applyCastling(const Move<Coords>& move);
+
+    Coords m_enPassantSquare{-1, -1};
+};

@@ -1,0 +1,191 @@
+#pragma once
+
+#include "AbstractGame.h"
+#include "Controler.h"
+#include "History.h"
+#include "HistorySaver.h"
+#include "Renderers/Renderer.h"
+#include "Utils/Notifier.h"
+
+#include <atomic>
+#include <cassert>
+#include <iostream>
+#include <mutex>
+#include <vector>
+
+// The game loop: asks the player whose turn it is for a move, has the rules
+// judge it, applies it and tells players and renderers, until a side wins or
+// the game is drawn.
+template <class Board, class Rules>
+class Game : public AbstractGame
+{
+public:
+    using GameMove = Move<typename Board::Coords>;
+
+    Game() = default;
+    ~Game() override;
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // Takes ownership; the first controler plays White. A third is ignored.
+    void addControler(Controler<Board>* pControler);
+    void addRenderer(Renderer<Board>* pListener);
+
+    bool run() override;
+    bool hasWinner() override { return m_winner != -1; }
+    int getWinner() override { return m_winner; }
+    bool isDraw() override { return m_isDraw; }
+    bool load(const std::string& path) override;
+    bool save(const std::string& path) override;
+    void stop() override;
+    std::mutex& getMutex() override { return m_mutex; }
+
+    Board m_board;
+    Rules m_rules;
+
+private:
+    bool start();
+    // One turn with a move already chosen; returns whether it was accepted.
+    bool playMove(GameMove& move);
+    void notifyRenderers(const GameMove& move);
+
+    std::vector<Controler<Board>*> m_controlers;
+    Notifier<GameMove> m_notifier;
+    std::vector<Renderer<Board>*> m_renderers;
+    History m_history;
+    int m_turn = 0;
+    int m_winner = -1;
+    bool m_isDraw = false;
+    bool m_isStarted = false;
+    std::atomic<bool> m_isStopRequested{false};
+    std::mutex m_mutex;
+};
+
+template <class Board, class Rules>
+Game<Board, Rules>::~Game()
+{
+    for (Controler<Board>* pControler : m_controlers)
+        delete pControler;
+}
+
+template <class Board, class Rules>
+void Game<Board, Rules>::addControler(Controler<Board>* pControler)
+{
+    assert(pControler);
+    if (m_controlers.size() >= 2)
+        return;
+    pControler->setColor(static_cast<int>(m_controlers.size()));
+    m_controlers.push_back(pControler);
+    m_notifier.addListener(pControler);
+}
+
+template <class Board, class Rules>
+void Game<Board, Rules>::addRenderer(Renderer<Board>* pListener)
+{
+    assert(pListener);
+    m_renderers.push_back(pListener);
+}
+
+template <class Board, class Rules>
+bool Game<Board, Rules>::start()
+{
+    if (!m_isStarted) {
+        if (m_controlers.size() != 2)
+            return false;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_rules.initBoard(m_board);
+        }
+        notifyRenderers(GameMove());
+    }
+    m_isStarted = true;
+    return true;
+}
+
+template <class Board, class Rules>
+bool Game<Board, Rules>::run()
+{
+    if (!start())
+        return false;
+    do {
+        const int side = m_turn & 1;
+        GameMove move = m_controlers[side]->getMove();
+        if (m_isStopRequested || m_controlers[side]->isStopped())
+            return false;
+        playMove(move);
+    } while (m_winner == -1 && !m_isDraw);
+    return true;
+}
+
+template <class Board, class Rules>
+bool Game<Board, Rules>::playMove(GameMove& move)
+{
+    const int side = m_turn & 1;
+    std::cout << "Legal move : " << move.m_isValid;
+    const bool isAccepted = move.m_isValid && m_rules.isValidMove(m_board, move);
+    if (isAccepted) {
+        std::cout << "Move accepted" << std::endl;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_rules.countMove(m_board, move);
+            m_board.applyMove(move);
+        }
+        m_notifier.notifyListeners(move);
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_history.add(move);
+        }
+        m_isDraw = m_rules.isDraw(m_board, m_history, side);
+        if (m_rules.isVictory(m_board, side))
+            m_winner = side;
+        ++m_turn;
+    } else {
+        move.m_isValid = false;
+    }
+    notifyRenderers(move);
+    return isAccepted;
+}
+
+template <class Board, class Rules>
+void Game<Board, Rules>::notifyRenderers(const GameMove& move)
+{
+    for (Renderer<Board>* pRenderer : m_renderers)
+        pRenderer->notify(move);
+}
+
+template <class Board, class Rules>
+void Game<Board, Rules>::stop()
+{
+    m_isStopRequested = true;
+    for (Controler<Board>* pControler : m_controlers)
+        pControler->stop();
+}
+
+template <class Board, class Rules>
+bool Game<Board, Rules>::save(const std::string& path)
+{
+    History history;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        history = m_history;
+    }
+    return HistorySaver().save(path, history);
+}
+
+template <class Board, class Rules>
+bool Game<Board, Rules>::load(const std::string& path)
+{
+    bool error = false;
+    const History loaded = HistorySaver().load(path, error);
+    if (error)
+        return true;
+    if (!start())
+        return false;
+    for (unsigned i = 0; i < loaded.size(); ++i) {
+        GameMove white = loaded.get(i, 0);
+        playMove(white);
+        GameMove black = loaded.get(i, 1);
+        playMove(black);
+    }
+    return false;
+}

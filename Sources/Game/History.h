@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Game/Boards/Board2D.h"
+#include "Game/Move.h"
+
+#include <vector>
+
+// One full move: White's move and Black's reply.
+struct HistoryEntry
+{
+    Move<Board2D::Coords> first;
+    Move<Board2D::Coords> second;
+};
+
+// The accepted moves of a game, as full moves. White's move waits in
+// m_current until Black's reply completes the entry.
+class History
+{
+public:
+    void add(const Move<Board2D::Coords>& move);
+
+    // Completed full moves only.
+    unsigned size() const { return static_cast<unsigned>(m_entries.size()); }
+    const HistoryEntry& get(unsigned i) const;
+    // White's move for colour 0, Black's for any other colour.
+    const Move<Board2D::Coords>& get(unsigned i, int color) const;
+
+private:
+    std::vector<HistoryEntry> m_entries;
+    HistoryEntry m_current;
+};

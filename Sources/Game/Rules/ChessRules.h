@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Game/Boards/ChessBoard.h"
+#include "Rules.h"
+#include "Rules2D.h"
+
+#include <vector>
+
+// The referee of a chess game: the start position, the legality of a move,
+// the draw counter, mate and draws. Every question is answered on the board
+// it is given; the only state is the draw counter.
+class ChessRules : public Rules<ChessBoard>, public Rules2D
+{
+public:
+    using Coords = ChessBoard::Coords;
+    using ChessMove = Move<Coords>;
+    using PieceList = std::vector<PlacedPiece>;
+
+    void initBoard(ChessBoard& board) const override;
+    bool isValidMove(const ChessBoard& board, ChessMove& move) const override;
+    bool isVictory(const ChessBoard& board, int color) const override;
+    // Fifty full moves without pawn move or capture, a side shuffling one
+    // piece back and forth, or the other side stalemated.
+    bool isDraw(const ChessBoard& board, const History& history, int color) const override;
+    void countMove(const ChessBoard& board, const ChessMove& move) override;
+
+    // The movement rule of the piece on the start square, nothing more.
+    bool isValidPieceMove(const ChessBoard& board, ChessMove& move) const;
+    // Whether a piece not of `color` attacks the square. The list form
+    // takes its attackers from a getPieces() list of that board.
+    bool isAttacked(const ChessBoard& board, const PieceList& pieces, const Coords& square, int color) const;
+    bool isAttacked(const ChessBoard& board, const Coords& square, int color) const;
+    Coords findKing(const PieceList& pieces, int color) const;
+    Coords findKing(const ChessBoard& board, int color) const;
+    bool leavesKingInCheck(const ChessBoard& board, const ChessMove& move) const;
+
+    bool isInCheck(const ChessBoard& board, int color) const;
+    bool hasLegalMove(const ChessBoard& board, int color) const;
+
+    // Full moves since the last pawn move or capture, in half steps.
+    float getMoveCounter() const { return m_moveCounter; }
+    void setMoveCounter(float counter) { m_moveCounter = counter; }
+
+private:
+    bool isValidPawnMove(const ChessBoard& board, ChessMove& move) const;
+    bool isValidRookMove(const ChessBoard& board, const ChessMove& move) const;
+    bool isValidKnightMove(const ChessMove& move) const;
+    bool isValidBishopMove(const ChessBoard& board, const ChessMove& move) const;
+    bool isValidQueenMove(const ChessBoard& board, const ChessMove& move) const;
+    bool isValidKingMove(const ChessBoard& board, const ChessMove& move) const;
+    bool isValidCastling(const ChessBoard& board, const ChessMove& move) const;
+    bool isPathClear(const ChessBoard& board, const Coords& from, const Coords& to) const;
+    bool attacksLikePieceOnBoard(const ChessBoard& board, const Coords& from, const Coords& square) const;
+    bool isShuffling(const History& history, int color) const;
+
+    float m_moveCounter = 0.0f;
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+// Marks rules of games played on a two-dimensional board.
+class Rules2D
+{
+};
