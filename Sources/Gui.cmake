@@ -1,0 +1,28 @@
+# The window program. Sources are collected by folder so that new classes
+# need no edit here.
+find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets Svg SvgWidgets)
+set(CMAKE_AUTOMOC ON)
+set(CMAKE_AUTORCC ON)
+
+file(GLOB SIXTYFOUR_GUI_SOURCES CONFIGURE_DEPENDS
+  ${CMAKE_CURRENT_SOURCE_DIR}/GameFactory.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/Game/GameLauncher.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/Controlers/Qt*.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/Renderers/Qt*.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/UI/*.cpp
+)
+file(GLOB SIXTYFOUR_GUI_HEADERS CONFIGURE_DEPENDS
+  ${CMAKE_CURRENT_SOURCE_DIR}/GameFactory.h
+  ${CMAKE_CURRENT_SOURCE_DIR}/Game/GameLauncher.h
+  ${CMAKE_CURRENT_SOURCE_DIR}/Controlers/Qt*.h
+  ${CMAKE_CURRENT_SOURCE_DIR}/Renderers/Qt*.h
+  ${CMAKE_CURRENT_SOURCE_DIR}/UI/*.h
+)
+
+# Everything but main, so that the widget tests link the real classes.
+add_library(sixtyfour-gui STATIC ${SIXTYFOUR_GUI_SOURCES} ${SIXTYFOUR_GUI_HEADERS}
+  ${CMAKE_SOURCE_DIR}/pieces/pieces.qrc)
+target_link_libraries(sixtyfour-gui PUBLIC sixtyfour-core Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Svg Qt6::SvgWidgets)
+
+add_executable(sixtyfour main.cpp)
+target_link_libraries(sixtyfour PRIVATE sixtyfour-gui)
