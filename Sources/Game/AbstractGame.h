@@ -16,6 +16,9 @@ public:
     // True when loading failed.
     virtual bool load(const std::string& path) = 0;
     virtual bool save(const std::string& path) = 0;
+    // Why the last load or save failed, for the person: names the file and,
+    // for a load, the line.
+    virtual std::string getLastError() const = 0;
 
     // Makes run() return promptly; safe from any thread.
     virtual void stop() = 0;

@@ -37,6 +37,7 @@ public:
     bool isDraw() override { return m_isDraw; }
     bool load(const std::string& path) override;
     bool save(const std::string& path) override;
+    std::string getLastError() const override { return m_lastError; }
     void stop() override;
     std::mutex& getMutex() override { return m_mutex; }
 
@@ -59,6 +60,7 @@ private:
     bool m_isStarted = false;
     std::atomic<bool> m_isStopRequested{false};
     std::mutex m_mutex;
+    std::string m_lastError;
 };
 
 template <class Board, class Rules>
