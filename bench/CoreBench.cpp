@@ -1,0 +1,141 @@
+// Speed of the chess core: single move judgements, mate detection, board
+// copies and whole move-tree counts.
+
+#include "BenchSupport.h"
+
+#include "Game/MoveText.h"
+#include "Game/Rules/ChessRules.h"
+#include "Perft.h"
+
+#include <cstdint>
+#include <iterator>
+
+namespace
+{
+using ChessMove = Move<Board2D::Coords>;
+
+struct MoveCase
+{
+    const char* m_label;
+    const char* m_fen;
+    const char* m_move;
+    bool m_isValid;
+};
+
+// Everyday questions put to the rules, legal and refused, from the opening
+// and from a crowded middle game.
+const MoveCase moveCases[] = {
+    {"start e2e4 (double step)", Positions::start, "e2e4", true},
+    {"start g1f3 (knight)", Positions::start, "g1f3", true},
+    {"start f1c4 (blocked bishop)", Positions::start, "f1c4", false},
+    {"start d1d3 (queen behind pawn)", Positions::start, "d1d3", false},
+    {"start e1e2 (onto own pawn)", Positions::start, "e1e2", false},
+    {"kiwipete e1g1 (castling)", Positions::kiwipete, "e1g1", true},
+    {"kiwipete e1c1 (castling)", Positions::kiwipete, "e1c1", true},
+    {"kiwipete e5f7 (knight takes)", Positions::kiwipete, "e5f7", true},
+    {"kiwipete f3f6 (queen takes)", Positions::kiwipete, "f3f6", true},
+    {"kiwipete e2a6 (long diagonal)", Positions::kiwipete, "e2a6", true},
+    {"kiwipete d5e6 (pawn takes)", Positions::kiwipete, "d5e6", true},
+    {"kiwipete c2c4 (blocked pawn)", Positions::kiwipete, "c2c4", false},
+    {"kiwipete e1f1 (king steps)", Positions::kiwipete, "e1f1", true},
+    {"pinned knight leaves the pin", "4k3/4r3/8/8/8/8/4N3/4K3 w - - 0 1", "e2c3", false},
+    {"king into check", "4k3/8/8/8/8/8/3r4/4K3 w - - 0 1", "e1e2", false},
+    {"en passant", "4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 2", "e5d6", true},
+};
+
+void BM_IsValidMove(benchmark::State& state)
+{
+    const MoveCase& testCase = moveCases[state.range(0)];
+    state.SetLabel(testCase.m_label);
+    const FenPosition position = positionOf(testCase.m_fen);
+    const ChessMove asked = parseMove(testCase.m_move, position.m_sideToMove);
+    const ChessRules rules;
+    ChessMove check = asked;
+    if (!expect(state, rules.isValidMove(position.m_board, check) == testCase.m_isValid, testCase.m_move))
+        return;
+    for (auto _ : state) {
+        ChessMove move = asked;
+        benchmark::DoNotOptimize(rules.isValidMove(position.m_board, move));
+    }
+}
+BENCHMARK(BM_IsValidMove)->DenseRange(0, std::size(moveCases) - 1);
+
+struct VictoryCase
+{
+    const char* m_label;
+    const char* m_fen;
+    int m_mover;
+    bool m_isVictory;
+};
+
+// A mate is proved only by trying every move of the mated side, so mates
+// with all the pieces still on the board are the slowest answers. A check
+// whose only answer is the king's, found last, is the slowest "no".
+const VictoryCase victoryCases[] = {
+    {"fool's mate", "rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq - 1 3", Black, true},
+    {"smothered mate, all pieces", "rnbq2rk/pppppNpp/8/8/8/8/PPPPPPPP/RNBQKB1R b KQ - 0 1", White, true},
+    {"check, one king escape", "rnbq3k/pppppNpp/8/8/8/8/PPPPPPPP/RNBQKB1R b KQ - 0 1", White, false},
+    {"no check", Positions::kiwipete, Black, false},
+};
+
+void BM_IsVictory(benchmark::State& state)
+{
+    const VictoryCase& testCase = victoryCases[state.range(0)];
+    state.SetLabel(testCase.m_label);
+    const FenPosition position = positionOf(testCase.m_fen);
+    const ChessRules rules;
+    if (!expect(state, rules.isVictory(position.m_board, testCase.m_mover) == testCase.m_isVictory, testCase.m_label))
+        return;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(rules.isVictory(position.m_board, testCase.m_mover));
+}
+BENCHMARK(BM_IsVictory)->DenseRange(0, std::size(victoryCases) - 1);
+
+void BM_BoardCopy(benchmark::State& state)
+{
+    const FenPosition position = positionOf(Positions::kiwipete);
+    for (auto _ : state) {
+        ChessBoard copy(position.m_board);
+        benchmark::DoNotOptimize(copy);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(sizeof(ChessBoard)));
+}
+BENCHMARK(BM_BoardCopy);
+
+void perft(benchmark::State& state, const char* fen, std::uint64_t expected)
+{
+    const int depth = static_cast<int>(state.range(0));
+    const FenPosition position = positionOf(fen);
+    const Perft perft;
+    std::uint64_t nodes = 0;
+    for (auto _ : state) {
+        nodes = perft.count(position.m_board, position.m_sideToMove, depth);
+        if (!expect(state, nodes == expected, "perft count " + std::to_string(nodes)))
+            return;
+    }
+    state.counters["nodes"] = static_cast<double>(nodes);
+    state.counters["nodes/s"] = benchmark::Counter(static_cast<double>(nodes) * state.iterations(),
+                                                   benchmark::Counter::kIsRate);
+}
+
+void BM_PerftStart(benchmark::State& state)
+{
+    const std::uint64_t counts[] = {1, 20, 400, 8902, 197281, 4865609};
+    perft(state, Positions::start, counts[state.range(0)]);
+}
+// Depth 3 is there for quick smoke runs; depth 5 is the figure to quote.
+BENCHMARK(BM_PerftStart)->ArgName("depth")->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond);
+
+void BM_PerftKiwipete(benchmark::State& state)
+{
+    const std::uint64_t counts[] = {1, 48, 2039, 97862, 4085603};
+    perft(state, Positions::kiwipete, counts[state.range(0)]);
+}
+BENCHMARK(BM_PerftKiwipete)->ArgName("depth")->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+}
+
+int main(int argc, char** argv)
+{
+    return runBenchmarks(argc, argv);
+}
