@@ -11,6 +11,7 @@
 #include <cassert>
 #include <iostream>
 #include <mutex>
+#include <string>
 #include <vector>
 
 // The game loop: asks the player whose turn it is for a move, has the rules
@@ -171,23 +172,61 @@ bool Game<Board, Rules>::save(const std::string& path)
         std::lock_guard<std::mutex> lock(m_mutex);
         history = m_history;
     }
-    return HistorySaver().save(path, history);
+    m_lastError.clear();
+    return HistorySaver().save(path, history, m_lastError);
 }
 
 template <class Board, class Rules>
 bool Game<Board, Rules>::load(const std::string& path)
 {
-    bool error = false;
-    const History loaded = HistorySaver().load(path, error);
-    if (error)
+    m_lastError.clear();
+    std::vector<SavedMove> moves = HistorySaver().load(path, m_lastError);
+    if (!m_lastError.empty())
         return true;
-    if (!start())
-        return false;
-    for (unsigned i = 0; i < loaded.size(); ++i) {
-        GameMove white = loaded.get(i, 0);
-        playMove(white);
-        GameMove black = loaded.get(i, 1);
-        playMove(black);
+    if (!m_isStarted && m_controlers.size() != 2) {
+        m_lastError = path + ": a saved game is continued by two players, and this game has "
+                    + std::to_string(m_controlers.size());
+        return true;
+    }
+
+    // The whole file is played on a copy first, so that a move the rules
+    // refuse leaves this game exactly as it was.
+    Game replay;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        replay.m_board = m_board;
+        replay.m_history = m_history;
+    }
+    replay.m_rules = m_rules;
+    if (!m_isStarted)
+        replay.m_rules.initBoard(replay.m_board);
+    replay.m_turn = m_turn;
+    replay.m_winner = m_winner;
+    replay.m_isDraw = m_isDraw;
+    for (SavedMove& saved : moves) {
+        const bool isOver = replay.m_winner != -1 || replay.m_isDraw;
+        if (isOver || saved.m_move.m_color != (replay.m_turn & 1) || !replay.playMove(saved.m_move)) {
+            const char* reason = isOver ? " comes after the end of the game" : " is not a legal move";
+            m_lastError = HistorySaver::describeLine(path, saved.m_line, HistorySaver::quote(saved.m_word) + reason);
+            return true;
+        }
+    }
+
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_board = replay.m_board;
+        m_history = replay.m_history;
+    }
+    m_rules = replay.m_rules;
+    m_turn = replay.m_turn;
+    m_winner = replay.m_winner;
+    m_isDraw = replay.m_isDraw;
+    if (!m_isStarted)
+        notifyRenderers(GameMove());
+    m_isStarted = true;
+    for (const SavedMove& saved : moves) {
+        m_notifier.notifyListeners(saved.m_move);
+        notifyRenderers(saved.m_move);
     }
     return false;
 }

@@ -6,9 +6,11 @@ void History::add(const Move<Board2D::Coords>& move)
 {
     if (move.m_color == 0) {
         m_current.first = move;
+        m_isWhiteWaiting = true;
     } else if (move.m_color == 1) {
         m_current.second = move;
         m_entries.push_back(m_current);
+        m_isWhiteWaiting = false;
     }
 }
 
@@ -22,4 +24,10 @@ const Move<Board2D::Coords>& History::get(unsigned i, int color) const
 {
     assert(i < size());
     return color == 0 ? m_entries[i].first : m_entries[i].second;
+}
+
+const Move<Board2D::Coords>& History::getWaitingMove() const
+{
+    assert(hasWaitingMove());
+    return m_current.first;
 }

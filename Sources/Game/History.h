@@ -25,7 +25,12 @@ public:
     // White's move for colour 0, Black's for any other colour.
     const Move<Board2D::Coords>& get(unsigned i, int color) const;
 
+    // White's last move while Black has not answered it yet.
+    bool hasWaitingMove() const { return m_isWhiteWaiting; }
+    const Move<Board2D::Coords>& getWaitingMove() const;
+
 private:
     std::vector<HistoryEntry> m_entries;
     HistoryEntry m_current;
+    bool m_isWhiteWaiting = false;
 };
