@@ -11,9 +11,3 @@ Board2D::Board2D(unsigned width, unsigned height)
     (void)height;
 }
 
-const Piece& Board2D::getPiece(const Coords& coords) const
-{
-    if (!isOnBoard(coords))
-        return emptyPiece;
-    return m_grid[coords.x][coords.y];
-}

@@ -18,7 +18,11 @@ public:
     Board2D(unsigned width, unsigned height);
 
     // The cell on those coordinates, or the shared empty piece off the board.
-    const Piece& getPiece(const Coords& coords) const final;
+    // Defined here so that the rules' many calls on a known board type inline.
+    const Piece& getPiece(const Coords& coords) const final
+    {
+        return isOnBoard(coords) ? m_grid[coords.x][coords.y] : emptyPiece;
+    }
     virtual void applyMove(Move<Coords>& move) = 0;
 
     static bool isOnBoard(const Coords& coords)
