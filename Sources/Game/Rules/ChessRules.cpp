@@ -216,6 +216,8 @@ bool ChessRules::attacksLikePieceOnBoard(const ChessBoard& board, const Coords& 
     const Piece& piece = board.getPiece(from);
     const int dx = square.x - from.x;
     const int dy = square.y - from.y;
+    if (dx == 0 && dy == 0)
+        return false;
     switch (piece.m_type) {
     case Pawn:
         // A pawn attacks the two squares diagonally ahead, whatever they hold.

@@ -1,0 +1,237 @@
+#include "Game/Game.h"
+#include "Game/MoveText.h"
+#include "Game/Rules/ChessRules.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <future>
+#include <sstream>
+
+namespace
+{
+using ChessGame = Game<ChessBoard, ChessRules>;
+using Events = std::vector<std::string>;
+
+std::string describeMove(const ChessMove& move)
+{
+    if (move.m_start == Board2D::Coords{-1, -1})
+        return "default move";
+    std::ostringstream text;
+    text << move << (move.m_isValid ? "" : " refused");
+    return text.str();
+}
+
+// Plays the moves it was given, then stops as a player whose input ended.
+class ScriptedControler : public Controler<ChessBoard>
+{
+public:
+    ScriptedControler(const std::string& name, std::deque<std::string> moves, Events& events)
+        : m_name(name), m_moves(std::move(moves)), m_events(events)
+    {
+    }
+    ~ScriptedControler() override { m_events.push_back(m_name + " deleted"); }
+
+    void notify(const GameMove& move) override { m_events.push_back(m_name + " heard " + describeMove(move)); }
+    GameMove getMove() override
+    {
+        m_events.push_back(m_name + " asked");
+        if (m_moves.empty()) {
+            stop();
+            return GameMove();
+        }
+        const std::string text = m_moves.front();
+        m_moves.pop_front();
+        return text == "not valid" ? GameMove() : parseMove(text, m_color);
+    }
+
+private:
+    std::string m_name;
+    std::deque<std::string> m_moves;
+    Events& m_events;
+};
+
+class RecordingRenderer : public Renderer<ChessBoard>
+{
+public:
+    explicit RecordingRenderer(Events& events) : m_events(events) {}
+    void notify(const Move<Coords2D>& move) override { m_events.push_back("view " + describeMove(move)); }
+    void drawPieces() override {}
+    void drawPiece(const Coords2D&) override {}
+
+private:
+    Events& m_events;
+};
+
+// Waits in getMove until it is stopped, like a person who never plays.
+class WaitingControler : public Controler<ChessBoard>
+{
+public:
+    void notify(const GameMove&) override {}
+    GameMove getMove() override
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_isWaiting = true;
+        m_changed.notify_all();
+        m_changed.wait(lock, [this] { return isStopped(); });
+        return GameMove();
+    }
+    void stop() override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        Controler::stop();
+        m_changed.notify_all();
+    }
+    void waitUntilAsked()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_isWaiting; });
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_isWaiting = false;
+};
+
+struct PlayedGame
+{
+    Events events;
+    std::string output;
+    bool result = false;
+    int winner = -1;
+    bool isDraw = false;
+    unsigned historySize = 0;
+};
+
+PlayedGame play(std::deque<std::string> white, std::deque<std::string> black)
+{
+    PlayedGame played;
+    {
+        ChessGame game;
+        RecordingRenderer renderer(played.events);
+        game.addControler(new ScriptedControler("white", std::move(white), played.events));
+        game.addControler(new ScriptedControler("black", std::move(black), played.events));
+        game.addRenderer(&renderer);
+        testing::internal::CaptureStdout();
+        played.result = game.run();
+        played.output = testing::internal::GetCapturedStdout();
+        played.winner = game.getWinner();
+        played.isDraw = game.isDraw();
+    }
+    return played;
+}
+}
+
+TEST(GameLoopTest, RefusesToStartWithoutTwoControlers)
+{
+    Events events;
+    ChessGame game;
+    RecordingRenderer renderer(events);
+    game.addRenderer(&renderer);
+    game.addControler(new ScriptedControler("white", {"e2e4"}, events));
+    EXPECT_FALSE(game.run());
+    EXPECT_TRUE(game.m_board.getPieces().empty()) << "the board is not set up";
+    EXPECT_EQ(events, Events{}) << "nobody was asked or told anything";
+}
+
+TEST(GameLoopTest, FoolsMateInOrder)
+{
+    const PlayedGame played = play({"f2f3", "g2g4"}, {"e7e5", "d8h4"});
+    EXPECT_TRUE(played.result);
+    EXPECT_EQ(played.winner, Black);
+    EXPECT_FALSE(played.isDraw);
+    EXPECT_EQ(played.output,
+              "Legal move : 1Move accepted\nLegal move : 1Move accepted\n"
+              "Legal move : 1Move accepted\nLegal move : 1Move accepted\n");
+    const Events expected = {
+        "view default move",
+        "white asked", "white heard f2f3", "black heard f2f3", "view f2f3",
+        "black asked", "white heard e7e5", "black heard e7e5", "view e7e5",
+        "white asked", "white heard g2g4", "black heard g2g4", "view g2g4",
+        "black asked", "white heard d8h4", "black heard d8h4", "view d8h4",
+        "white deleted", "black deleted",
+    };
+    EXPECT_EQ(played.events, expected);
+}
+
+TEST(GameLoopTest, RefusedAndInvalidMovesAreAskedAgainFromTheSamePlayer)
+{
+    const PlayedGame played = play({"e2e5", "not valid", "e2e4"}, {});
+    EXPECT_FALSE(played.result) << "Black's input ended, so the game stopped unfinished";
+    EXPECT_EQ(played.output, "Legal move : 1Legal move : 0Legal move : 1Move accepted\n");
+    const Events expected = {
+        "view default move",
+        "white asked", "view e2e5 refused",
+        "white asked", "view default move",
+        "white asked", "white heard e2e4", "black heard e2e4", "view e2e4",
+        "black asked",
+        "white deleted", "black deleted",
+    };
+    EXPECT_EQ(played.events, expected);
+}
+
+TEST(GameLoopTest, RefusalMessagesOfTheRulesFollowOnTheSameLine)
+{
+    const PlayedGame played = play({"e7e5", "e2e4"}, {});
+    EXPECT_EQ(played.output.rfind(
+                  "Legal move : 1Fail since the move does not have the color of the piece, or the start position is "
+                  "pointing not a piece\nLegal move : 1Move accepted\n",
+                  0),
+              0u)
+        << played.output;
+}
+
+TEST(GameLoopTest, StalemateEndsTheGameInADraw)
+{
+    // Sam Loyd's ten-move stalemate.
+    const PlayedGame played = play({"e2e3", "d1h5", "h5a5", "h2h4", "a5c7", "c7d7", "d7b7", "b7b8", "b8c8", "c8e6"},
+                                   {"a7a5", "a8a6", "h7h5", "a6h6", "f7f6", "e8f7", "d8d3", "d3h7", "f7g6"});
+    EXPECT_TRUE(played.result);
+    EXPECT_TRUE(played.isDraw);
+    EXPECT_EQ(played.winner, -1);
+}
+
+TEST(GameLoopTest, AThirdControlerIsNotRegistered)
+{
+    Events events;
+    ChessGame game;
+    auto* pWhite = new ScriptedControler("white", {}, events);
+    auto* pBlack = new ScriptedControler("black", {}, events);
+    auto* pThird = new ScriptedControler("third", {}, events);
+    game.addControler(pWhite);
+    game.addControler(pBlack);
+    game.addControler(pThird);
+    EXPECT_EQ(pWhite->getColor(), White);
+    EXPECT_EQ(pBlack->getColor(), Black);
+    EXPECT_EQ(pThird->getColor(), -1);
+    delete pThird;
+}
+
+TEST(GameLoopTest, StopReturnsPromptlyFromAWaitingPlayer)
+{
+    ChessGame game;
+    auto* pWhite = new WaitingControler;
+    game.addControler(pWhite);
+    game.addControler(new WaitingControler);
+    testing::internal::CaptureStdout();
+    std::future<bool> result = std::async(std::launch::async, [&game] { return game.run(); });
+    pWhite->waitUntilAsked();
+    const auto before = std::chrono::steady_clock::now();
+    game.stop();
+    ASSERT_EQ(result.wait_for(std::chrono::seconds(2)), std::future_status::ready);
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(500));
+    EXPECT_FALSE(result.get());
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << "a stopped game plays no move";
+    EXPECT_FALSE(game.hasWinner());
+}
+
+TEST(GameLoopDeathTest, NullControlerOrRendererFailsItsAssertion)
+{
+    ChessGame game;
+    EXPECT_DEATH(game.addControler(nullptr), "pControler");
+    EXPECT_DEATH(game.addRenderer(nullptr), "pListener");
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Game/Boards/ChessBoard.h"
+#include "Game/Fen.h"
+
+#include <string>
+
+using ChessMove = Move<Board2D::Coords>;
+
+// Square from its name, such as "e4".
+Board2D::Coords square(const std::string& name);
+// A move from "e2e4" or "e7e8q" (the promotion letter stored as the game's
+// parser stores it).
+ChessMove moveOf(const std::string& text, int color);
+// The position of a FEN that the test expects to be well formed.
+FenPosition positionOf(const std::string& fen);
+// "wP", "bK" ... or "--" for an empty square.
+std::string describe(const ChessBoard& board, const std::string& squareName);
+
+extern const char* const startFen;
