@@ -142,6 +142,19 @@ std::vector<std::string> randomGame(std::uint32_t seed, unsigned halfMoves)
     return played;
 }
 
+std::string savedText(const std::vector<std::string>& moves)
+{
+    std::string text;
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        text += moves[i];
+        if (i % 2 == 0 && i + 1 < moves.size())
+            text += " - ";
+        else if (i % 2 == 1)
+            text += "\n";
+    }
+    return text;
+}
+
 bool readAsOlderVersion(const std::string& path, std::vector<std::string>& words)
 {
     std::ifstream file(path);

@@ -88,6 +88,9 @@ std::string describe(const ChessBoard& board);
 // included, until mate, a draw or the number of half moves.
 std::vector<std::string> randomGame(std::uint32_t seed, unsigned halfMoves);
 
+// The file a game of these moves is saved to, written here by hand.
+std::string savedText(const std::vector<std::string>& moves);
+
 // What a game saved by `save` holds, read back with the reading of older
 // versions: words three by three, a last word without line end dropped.
 // False where that reader reports an error.
