@@ -21,6 +21,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -232,6 +233,7 @@ private slots:
     void acceptedMove_data();
     void acceptedMove();
     void setUpPositionIsDrawn();
+    void keepsUpWithAFastGameThread();
     void redrawWaitsForThePieceInHand();
     void resize_data();
     void resize();
@@ -588,6 +590,47 @@ void TestBoardView::setUpPositionIsDrawn()
     game.join();
     QTRY_COMPARE_WITH_TIMEOUT(pieceItems(table.view.scene()).size(), 32, 2000);
     QVERIFY(table.mismatch().isEmpty());
+}
+
+void TestBoardView::keepsUpWithAFastGameThread()
+{
+    // En passant, captures and both castlings, played as fast as the game thread can.
+    const QStringList moves{"e2e4", "c7c5", "e4e5", "d7d5", "e5d6", "e7d6", "g1f3", "g8f6",
+                            "f1e2", "f8e7", "e1g1", "e8g8", "d2d4", "c5d4", "f3d4", "b8c6"};
+    Table table;
+    QVERIFY(table.show());
+    std::atomic<bool> isOver{false};
+    std::atomic<int> refused{0};
+    std::thread game([&] {
+        for (int i = 0; i < moves.size(); ++i) {
+            CMove move = parseMove(moves[i].toStdString(), i % 2);
+            bool isAccepted = false;
+            {
+                const std::lock_guard<std::mutex> lock(table.mutex);
+                isAccepted = table.rules.isValidMove(table.board, move);
+                if (isAccepted)
+                    table.board.applyMove(move);
+            }
+            refused += isAccepted ? 0 : 1;
+            move.m_isValid = isAccepted;
+            table.view.notify(move);
+        }
+        isOver = true;
+    });
+    // Meanwhile the person asks for hints and the view redraws: every read of
+    // the board must wait for the move being applied.
+    while (!isOver) {
+        QCoreApplication::processEvents();
+        table.view.displayHelper(table.view.getSquareCenter(square("d1")), White);
+        table.view.stopHelper();
+        table.view.updateGame();
+    }
+    game.join();
+    QCOMPARE(refused.load(), 0);
+    QTRY_VERIFY2_WITH_TIMEOUT(table.mismatch().isEmpty(), qPrintable(table.mismatch()), 5000);
+    QCOMPARE(table.view.getPieceOn(square("g1"))->getType(), int(King));
+    QCOMPARE(table.view.getPieceOn(square("f8"))->getType(), int(Rook));
+    QVERIFY(!table.view.getPieceOn(square("d5")));
 }
 
 void TestBoardView::redrawWaitsForThePieceInHand()
