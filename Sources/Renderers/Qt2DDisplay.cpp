@@ -1,5 +1,6 @@
 #include "Qt2DDisplay.h"
 
+#include "Game/Rules/CandidateMoves.h"
 #include "Qt2DPiece.h"
 #include "UI/PromotionDialog.h"
 
@@ -192,14 +193,13 @@ void Qt2DDisplay::displayHelper(QPointF pos, int color)
     {
         const std::unique_lock<std::mutex> lock = lockBoard();
         const Piece& picked = m_board->getPiece(square);
-        // The rules refuse every move from a square without a piece of that side.
+        // The rules refuse every move from a square without a piece of that
+        // side, and every move its geometry does not allow.
         if (picked.isPiece() && picked.m_color == color) {
-            for (int i = 0; i < m_board->getSize(0); ++i) {
-                for (int j = 0; j < m_board->getSize(1); ++j) {
-                    CMove move(color, square, Coords2D(i, j));
-                    if (m_rules->isValidMove(*m_board, move))
-                        marks.append({move.m_end, m_board->getPiece(move.m_end).isPiece() ? captureColor : targetColor});
-                }
+            for (const Coords2D& target : CandidateMoves(*m_board, square)) {
+                CMove move(color, square, target);
+                if (m_rules->isValidMove(*m_board, move))
+                    marks.append({target, m_board->getPiece(target).isPiece() ? captureColor : targetColor});
             }
         }
         for (int i = 0; i < m_board->getSize(0); ++i) {

@@ -368,6 +368,11 @@ void TestBoardView::hints_data()
         << "k7/8/4pb2/2p5/3N4/8/8/7K w - - 0 1" << "d4"
         << QStringList{"b3 target", "b5 target", "c2 target", "c6 target", "e2 target", "e6 capture",
                        "f3 target", "f5 target", "c5 attacker", "f6 attacker"};
+    QTest::newRow("pawn that may take en passant")
+        << "r3k2r/8/8/3pP3/8/8/8/R3K2R w KQkq d6 0 1" << "e5" << QStringList{"d6 target", "e6 target"};
+    QTest::newRow("king that may castle both ways")
+        << "r3k2r/8/8/3pP3/8/8/8/R3K2R w KQkq d6 0 1" << "e1"
+        << QStringList{"c1 target", "d1 target", "d2 target", "e2 target", "f1 target", "f2 target", "g1 target"};
     QTest::newRow("pinned piece: attackers only")
         << "k7/8/8/8/8/2b5/1N6/K7 w - - 0 1" << "b2" << QStringList{"c3 attacker"};
 }
