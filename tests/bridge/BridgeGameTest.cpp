@@ -1,0 +1,206 @@
+// The bridge with the real GNU Chess (Debian's gnuchess package): moves in
+// and out as the engine player exchanges them, the end of a game, and how the
+// bridge and the engine end together.
+
+#include "BoardTracker.h"
+#include "BridgeProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+const std::string kNoMoveLine = "Error (no move): the engine has no move in this position";
+
+// The real engine, found as in a game (the PATH, then /usr/games), thinking
+// briefly, or for `moveTimeMs` when a search must still run.
+BridgeProcess::Environment withGnuChess(const char* moveTimeMs = "20")
+{
+    return {{"SIXTYFOUR_GNUCHESS", std::nullopt}, {"SIXTYFOUR_MOVE_TIME_MS", moveTimeMs}};
+}
+
+// GNU Chess as the bridge's child, once the bridge has started it.
+pid_t engineOf(const BridgeProcess& bridge)
+{
+    const auto deadline = std::chrono::steady_clock::now() + 3s;
+    while (std::chrono::steady_clock::now() < deadline) {
+        const std::vector<pid_t> children = bridge.children();
+        if (children.size() == 1)
+            return children.front();
+        std::this_thread::sleep_for(5ms);
+    }
+    ADD_FAILURE() << "the bridge did not start exactly one engine process";
+    return -1;
+}
+
+// Sends moves while the engine plays neither side.
+void sendForced(BridgeProcess& bridge, const std::vector<std::string>& moves)
+{
+    bridge.send("force");
+    for (const std::string& move : moves)
+        bridge.send(move);
+}
+
+void expectCleanQuit(BridgeProcess& bridge)
+{
+    bridge.send("quit");
+    EXPECT_EQ(bridge.waitForExit(2s), 0);
+    EXPECT_TRUE(noChildLeft());
+}
+
+} // namespace
+
+TEST(BridgeWithGnuChess, OpensTheGameAfterWhiteAndGo)
+{
+    BridgeProcess bridge(withGnuChess());
+    bridge.send("white");
+    bridge.send("go");
+    const std::string move = bridge.readMove();
+    EXPECT_EQ(BoardTracker().problemWith(move), "");
+    expectCleanQuit(bridge);
+}
+
+TEST(BridgeWithGnuChess, AnswersWhitesFirstMoveWithABlackMove)
+{
+    for (const char* first : {"e2e4", "d2d4", "c2c4", "g1f3", "b2b3"}) {
+        BridgeProcess bridge(withGnuChess());
+        BoardTracker board;
+        board.play(first);
+        bridge.send(first);
+        const std::string reply = bridge.readMove();
+        EXPECT_EQ(board.problemWith(reply), "") << "after " << first;
+        expectCleanQuit(bridge);
+    }
+}
+
+// Two bridges play each other as the engine player would connect them: every
+// move one writes is given to the other. A bridge that dropped or garbled a
+// move would make its engine answer a different position, which the tracker
+// notices as a piece that is not where the move says.
+TEST(BridgeWithGnuChess, TwoBridgesPlayAnOpeningAgainstEachOther)
+{
+    BridgeProcess white(withGnuChess());
+    BridgeProcess black(withGnuChess());
+    BoardTracker board;
+    white.send("white");
+    white.send("go");
+    for (int ply = 0; ply < 16; ++ply) {
+        BridgeProcess& mover = board.whiteToMove() ? white : black;
+        BridgeProcess& other = board.whiteToMove() ? black : white;
+        const std::string move = mover.readMove();
+        const std::string problem = board.problemWith(move);
+        ASSERT_EQ(problem, "") << "ply " << ply + 1;
+        board.play(move);
+        other.send(move);
+    }
+    // The last move sent makes White think again; let it answer, then stop both.
+    EXPECT_EQ(board.problemWith(white.readMove()), "");
+    white.send("quit");
+    black.send("quit");
+    EXPECT_EQ(white.waitForExit(2s), 0);
+    EXPECT_EQ(black.waitForExit(2s), 0);
+    EXPECT_TRUE(noChildLeft());
+}
+
+TEST(BridgeWithGnuChess, PromotesWithALowercaseLetter)
+{
+    // 1.a4 b5 2.axb5 a6 3.bxa6 Bb7 4.axb7 Nc6: White's pawn on b7 takes the
+    // rook on a8 or moves to b8, and must become a piece either way.
+    const std::vector<std::string> moves = {"a2a4", "b7b5", "a4b5", "a7a6",
+                                            "b5a6", "c8b7", "a6b7", "b8c6"};
+    BridgeProcess bridge(withGnuChess("100"));
+    BoardTracker board;
+    for (const std::string& move : moves)
+        board.play(move);
+    sendForced(bridge, moves);
+    bridge.send("go");
+    const std::string move = bridge.readMove();
+    EXPECT_EQ(board.problemWith(move), "");
+    EXPECT_EQ(move.size(), 5u) << move;
+    EXPECT_EQ(move.substr(0, 2), "b7") << move;
+    expectCleanQuit(bridge);
+}
+
+TEST(BridgeWithGnuChess, SaysWhenTheEngineHasNoMove)
+{
+    struct Case { const char* name; std::vector<std::string> moves; };
+    const Case cases[] = {
+        {"fool's mate, the engine is White and mated", {"f2f3", "e7e5", "g2g4", "d8h4"}},
+        {"Loyd's stalemate, the engine is Black",
+         {"e2e3", "a7a5", "d1h5", "a8a6", "h5a5", "h7h5", "h2h4", "a6h6", "a5c7", "f7f6",
+          "c7d7", "e8f7", "d7b7", "d8d3", "b7b8", "d3h7", "b8c8", "f7g6", "c8e6"}},
+    };
+    for (const Case& c : cases) {
+        BridgeProcess bridge(withGnuChess());
+        sendForced(bridge, c.moves);
+        bridge.send("go");
+        EXPECT_EQ(bridge.readLine(), kNoMoveLine) << c.name;
+        EXPECT_EQ(bridge.readLine(200ms), std::nullopt) << c.name;
+        expectCleanQuit(bridge);
+    }
+}
+
+// "quit" or the end of input, while idle or in the middle of a long search:
+// the bridge ends at once with 0 and GNU Chess is gone with it.
+TEST(BridgeWithGnuChess, StopsPromptlyAndTakesGnuChessAlong)
+{
+    struct Case { const char* name; bool searching; bool byQuitLine; };
+    const Case cases[] = {
+        {"quit while idle", false, true},
+        {"end of input while idle", false, false},
+        {"quit while searching", true, true},
+        {"end of input while searching", true, false},
+    };
+    for (const Case& c : cases) {
+        // A 20 s search: ending within 1.5 s shows the search was cut short.
+        BridgeProcess bridge(withGnuChess("20000"));
+        const pid_t engine = engineOf(bridge);
+        if (c.searching) {
+            // Out of the opening book, so GNU Chess really thinks.
+            sendForced(bridge, {"g2g4", "a7a5", "f2f3", "h7h6"});
+            bridge.send("go");
+            ASSERT_EQ(bridge.readLine(300ms), std::nullopt) << c.name << ": no search was running";
+        }
+        const auto stopAt = std::chrono::steady_clock::now();
+        if (c.byQuitLine)
+            bridge.send("quit");
+        else
+            bridge.closeInput();
+        EXPECT_EQ(bridge.waitForExit(1500ms), 0) << c.name;
+        const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now() - stopAt);
+        EXPECT_FALSE(processExists(engine)) << c.name;
+        EXPECT_TRUE(noChildLeft()) << c.name;
+        RecordProperty(std::string(c.name) + " ms", static_cast<int>(took.count()));
+    }
+}
+
+TEST(BridgeWithGnuChess, KilledBridgeTakesGnuChessAlong)
+{
+    BridgeProcess bridge(withGnuChess());
+    bridge.send("white");
+    bridge.send("go");
+    bridge.readMove();
+    const pid_t engine = engineOf(bridge);
+    bridge.kill(SIGKILL);
+    EXPECT_EQ(bridge.waitForExit(2s), 128 + SIGKILL);
+    // The orphaned engine comes to us (the subreaper) and must die at once.
+    EXPECT_TRUE(waitForAdoptedChild(engine, 2s)) << "GNU Chess outlived the killed bridge";
+    EXPECT_TRUE(noChildLeft());
+}
+
+TEST(BridgeWithGnuChess, ReportsWhenGnuChessDies)
+{
+    BridgeProcess bridge(withGnuChess());
+    bridge.send("white");
+    bridge.send("go");
+    bridge.readMove();
+    ::kill(engineOf(bridge), SIGKILL);
+    EXPECT_EQ(bridge.readLine(2s), "Error (engine): GNU Chess stopped unexpectedly");
+    EXPECT_EQ(bridge.waitForExit(2s), 1);
+    EXPECT_TRUE(noChildLeft());
+}

@@ -1,0 +1,223 @@
+// The bridge against a stand-in engine (fake-uci-engine.sh) that records what
+// it is told and fails on request: the exact UCI lines, the settings from the
+// environment, the ways of saying "no move", and engine failures.
+
+#include "BridgeProcess.h"
+#include "ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+const std::string kNoMoveLine = "Error (no move): the engine has no move in this position";
+
+} // namespace
+
+class BridgeWithFakeEngine : public ::testing::Test
+{
+protected:
+    // The fake engine logging to this test's folder, thinking 20 ms a move.
+    BridgeProcess::Environment environment(const BridgeProcess::Environment& changes = {}) const
+    {
+        BridgeProcess::Environment result = {
+            {"SIXTYFOUR_GNUCHESS", FAKE_UCI_ENGINE_PATH},
+            {"SIXTYFOUR_MOVE_TIME_MS", "20"},
+            {"FAKE_ENGINE_LOG", m_folder.path("engine.log")},
+            {"FAKE_ENGINE_ON_START", std::nullopt},
+            {"FAKE_ENGINE_ON_GO", std::nullopt},
+            {"FAKE_ENGINE_CHECK_FD", std::nullopt},
+        };
+        for (const auto& [name, value] : changes)
+            result[name] = value;
+        return result;
+    }
+
+    std::vector<std::string> engineLog() const { return m_folder.lines("engine.log"); }
+
+    static void expectCleanQuit(BridgeProcess& bridge)
+    {
+        bridge.send("quit");
+        EXPECT_EQ(bridge.waitForExit(2s), 0);
+        EXPECT_TRUE(noChildLeft());
+    }
+
+    ScratchFolder m_folder;
+};
+
+TEST_F(BridgeWithFakeEngine, SpeaksUciToTheEngine)
+{
+    BridgeProcess bridge(environment());
+    bridge.send("white");
+    bridge.send("go");
+    EXPECT_EQ(bridge.readMove(), "e2e4");
+    bridge.send("e7e5");
+    EXPECT_EQ(bridge.readMove(), "e2e4"); // the fake always says the same
+    expectCleanQuit(bridge);
+
+    std::vector<std::string> expected = {"args=--uci LC_ALL=C", "uci"};
+    if (std::filesystem::exists("/usr/share/gnuchess/smallbook.bin"))
+        expected.push_back("setoption name BookFile value /usr/share/gnuchess/smallbook.bin");
+    for (const char* line : {"isready", "position startpos", "go movetime 20",
+                             "position startpos moves e2e4 e7e5", "go movetime 20", "quit"})
+        expected.push_back(line);
+    EXPECT_EQ(engineLog(), expected);
+}
+
+TEST_F(BridgeWithFakeEngine, CarriesPromotionsBothWaysInLowercase)
+{
+    BridgeProcess bridge(environment({{"FAKE_ENGINE_ON_GO", "bestmove b2b1R"}}));
+    bridge.send("force");
+    bridge.send("a7a8N"); // the bridge knows no rules: only the text matters here
+    bridge.send("go");
+    EXPECT_EQ(bridge.readMove(), "b2b1r");
+    expectCleanQuit(bridge);
+    const std::vector<std::string> log = engineLog();
+    EXPECT_NE(std::find(log.begin(), log.end(), "position startpos moves a7a8n"), log.end());
+}
+
+TEST_F(BridgeWithFakeEngine, TakesTheMoveTimeFromTheEnvironment)
+{
+    struct Case { std::optional<std::string> setting; const char* expectedGo; };
+    const Case cases[] = {
+        {std::nullopt, "go movetime 1000"},
+        {"20", "go movetime 20"},
+        {"2500", "go movetime 2500"},
+        {"", "go movetime 1000"},
+        {"fast", "go movetime 1000"},
+        {"0", "go movetime 1000"},
+        {"-5", "go movetime 1000"},
+        {"20ms", "go movetime 1000"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(m_folder.path("engine.log"));
+        BridgeProcess bridge(environment({{"SIXTYFOUR_MOVE_TIME_MS", c.setting}}));
+        bridge.send("white");
+        bridge.send("go");
+        EXPECT_EQ(bridge.readMove(), "e2e4");
+        expectCleanQuit(bridge);
+        const std::vector<std::string> log = engineLog();
+        EXPECT_NE(std::find(log.begin(), log.end(), c.expectedGo), log.end())
+            << "SIXTYFOUR_MOVE_TIME_MS=" << c.setting.value_or("(unset)");
+    }
+}
+
+TEST_F(BridgeWithFakeEngine, ReportsEveryFormOfNoMoveAndStaysForQuit)
+{
+    for (const char* answer : {"bestmove (none)", "bestmove 0000", "bestmove a1a1", "bestmove"}) {
+        BridgeProcess bridge(environment({{"FAKE_ENGINE_ON_GO", answer}}));
+        bridge.send("e2e4");
+        EXPECT_EQ(bridge.readLine(), kNoMoveLine) << answer;
+        // Nothing more comes, and the bridge is still there.
+        EXPECT_EQ(bridge.readLine(200ms), std::nullopt) << answer;
+        EXPECT_EQ(bridge.waitForExit(0ms), std::nullopt) << answer;
+        expectCleanQuit(bridge);
+    }
+}
+
+TEST_F(BridgeWithFakeEngine, AnswersUnknownLinesAndCarriesOn)
+{
+    BridgeProcess bridge(environment());
+    bridge.send("xyzzy");
+    EXPECT_EQ(bridge.readLine(), "Error (unknown command): xyzzy");
+    bridge.send("e2e9");
+    EXPECT_EQ(bridge.readLine(), "Error (unknown command): e2e9");
+    bridge.send("white");
+    bridge.send("go");
+    EXPECT_EQ(bridge.readMove(), "e2e4");
+    expectCleanQuit(bridge);
+}
+
+// The engine fails at different moments; each time the bridge must say so in
+// one line, exit with 1 within the time it allows itself, and leave nothing.
+TEST_F(BridgeWithFakeEngine, ReportsAnEngineThatFails)
+{
+    struct Case
+    {
+        const char* name;
+        BridgeProcess::Environment changes;
+        bool askForMove;
+        std::chrono::milliseconds within;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"stops before the handshake", {{"FAKE_ENGINE_ON_START", "exit"}}, false, 2s,
+         "Error (engine): GNU Chess stopped unexpectedly"},
+        {"stops while thinking", {{"FAKE_ENGINE_ON_GO", "exit"}}, true, 2s,
+         "Error (engine): GNU Chess stopped unexpectedly"},
+        // Move time 20 ms plus the bridge's 5 s margin, then 1 s to make it quit.
+        {"never answers and ignores quit", {{"FAKE_ENGINE_ON_GO", "hang"}}, true, 8s,
+         "Error (engine): GNU Chess did not answer within 5 seconds"},
+    };
+    for (const Case& c : cases) {
+        BridgeProcess bridge(environment(c.changes));
+        if (c.askForMove) {
+            bridge.send("white");
+            bridge.send("go");
+        }
+        EXPECT_EQ(bridge.readLine(c.within), c.reason) << c.name;
+        EXPECT_EQ(bridge.waitForExit(2s), 1) << c.name;
+        EXPECT_TRUE(noChildLeft()) << c.name;
+    }
+}
+
+TEST_F(BridgeWithFakeEngine, ReportsAnEngineThatCannotStart)
+{
+    const std::string notExecutable = m_folder.path("gnuchess-not-executable");
+    std::ofstream(notExecutable) << "#!/bin/sh\n";
+    struct Case { std::string path; const char* reason; };
+    const Case cases[] = {
+        {"/nonexistent/gnuchess", "No such file or directory"},
+        {m_folder.path(), "Permission denied"},
+        {notExecutable, "Permission denied"},
+    };
+    for (const Case& c : cases) {
+        // Says so at once, before it is told anything.
+        BridgeProcess bridge(environment({{"SIXTYFOUR_GNUCHESS", c.path}}));
+        EXPECT_EQ(bridge.readLine(2s), "Error (engine): cannot start " + c.path + ": " + c.reason);
+        EXPECT_EQ(bridge.waitForExit(2s), 1) << c.path;
+        EXPECT_TRUE(noChildLeft()) << c.path;
+    }
+}
+
+TEST_F(BridgeWithFakeEngine, FindsGnuChessOnThePath)
+{
+    ASSERT_EQ(::symlink(FAKE_UCI_ENGINE_PATH, m_folder.path("gnuchess").c_str()), 0);
+    BridgeProcess bridge(environment({{"SIXTYFOUR_GNUCHESS", std::nullopt},
+                                      {"PATH", m_folder.path() + ":/usr/bin:/bin"}}));
+    bridge.send("white");
+    bridge.send("go");
+    EXPECT_EQ(bridge.readMove(), "e2e4");
+    expectCleanQuit(bridge);
+    ASSERT_FALSE(engineLog().empty()) << "the bridge did not start the gnuchess found on the PATH";
+    EXPECT_EQ(engineLog().front(), "args=--uci LC_ALL=C");
+}
+
+// A descriptor the player forgot to mark close-on-exec reaches the bridge;
+// the engine must not hold it (an engine kept alive by it would also keep the
+// player's pipes open).
+TEST_F(BridgeWithFakeEngine, GivesTheEngineNoInheritedDescriptors)
+{
+    std::ofstream(m_folder.path("inherited")) << "x";
+    const int inherited = ::open(m_folder.path("inherited").c_str(), O_RDONLY);
+    ASSERT_GT(inherited, 2);
+    const std::string number = std::to_string(inherited);
+    {
+        BridgeProcess bridge(environment({{"FAKE_ENGINE_CHECK_FD", number}}));
+        bridge.send("white");
+        bridge.send("go");
+        EXPECT_EQ(bridge.readMove(), "e2e4");
+        expectCleanQuit(bridge);
+    }
+    ::close(inherited);
+    const std::vector<std::string> log = engineLog();
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log[1], "fd " + number + " closed");
+}

@@ -1,0 +1,29 @@
+#!/bin/sh
+# A stand-in for GNU Chess in UCI mode, for the tests that must see exactly
+# what the bridge sends or make the engine fail on purpose. It appends every
+# line it gets to $FAKE_ENGINE_LOG, after a first line telling its arguments
+# and LC_ALL. $FAKE_ENGINE_ON_START=exit makes it stop at once; on "go" it
+# answers $FAKE_ENGINE_ON_GO verbatim (default "bestmove e2e4 ponder e7e5"),
+# or with ON_GO=exit stops, or with ON_GO=hang stops reading and answering.
+# With $FAKE_ENGINE_CHECK_FD=N it logs whether it got descriptor N open.
+log=${FAKE_ENGINE_LOG:-/dev/null}
+printf 'args=%s LC_ALL=%s\n' "$*" "$LC_ALL" >> "$log"
+if [ -n "$FAKE_ENGINE_CHECK_FD" ]; then
+    if [ -e "/proc/$$/fd/$FAKE_ENGINE_CHECK_FD" ]; then state=open; else state=closed; fi
+    printf 'fd %s %s\n' "$FAKE_ENGINE_CHECK_FD" "$state" >> "$log"
+fi
+[ "$FAKE_ENGINE_ON_START" = exit ] && exit 3
+while IFS= read -r line; do
+    printf '%s\n' "$line" >> "$log"
+    case "$line" in
+        uci) printf 'id name Fake engine\nuciok\n' ;;
+        isready) printf 'readyok\n' ;;
+        go*)
+            case "${FAKE_ENGINE_ON_GO:-bestmove e2e4 ponder e7e5}" in
+                exit) exit 3 ;;
+                hang) exec sleep 600 ;;
+                *) printf 'info depth 1\n%s\n' "${FAKE_ENGINE_ON_GO:-bestmove e2e4 ponder e7e5}" ;;
+            esac ;;
+        quit) exit 0 ;;
+    esac
+done

@@ -1,0 +1,122 @@
+#include "Bridge.h"
+
+#include "EngineFailure.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <poll.h>
+#include <unistd.h>
+#include <utility>
+
+Bridge::Bridge(BridgeSettings settings)
+    : m_settings(std::move(settings)), m_player(STDIN_FILENO)
+{
+}
+
+int Bridge::run()
+{
+    try {
+        if (m_settings.enginePath.empty())
+            throw EngineFailure(std::string("GNU Chess is not installed (looked for gnuchess on the PATH and at ")
+                                + BridgeSettings::kDebianEnginePath + ")");
+        // Started before the first line so the first move is not delayed and a
+        // missing engine is reported at once.
+        m_engine.start(m_settings.enginePath, m_settings.bookPath, kHandshakeTimeout);
+        while (true) {
+            if (!handlePendingLines())
+                break;
+            // The end of input ends the bridge even in the middle of a search.
+            if (m_player.atEnd())
+                break;
+            if (m_searchDeadline
+                && std::any_of(m_pendingLines.begin(), m_pendingLines.end(), Dialogue::isQuit))
+                break;
+            waitForInput();
+        }
+        m_engine.quit();
+        return 0;
+    } catch (const EngineFailure& failure) {
+        say(std::string("Error (engine): ") + failure.what());
+        m_engine.quit();
+        return 1;
+    }
+}
+
+bool Bridge::handlePendingLines()
+{
+    while (!m_searchDeadline && !m_pendingLines.empty()) {
+        const std::string line = m_pendingLines.front();
+        m_pendingLines.pop_front();
+        const Dialogue::Reply reply = m_dialogue.handle(line);
+        if (!reply.message.empty())
+            say(reply.message);
+        if (reply.action == Dialogue::Action::Quit)
+            return false;
+        if (reply.action == Dialogue::Action::Think)
+            startSearch();
+    }
+    return true;
+}
+
+void Bridge::startSearch()
+{
+    m_engine.startSearch(m_dialogue.game().uciPosition(), m_settings.moveTime);
+    m_searchDeadline = std::chrono::steady_clock::now() + m_settings.moveTime + kSearchMargin;
+}
+
+void Bridge::finishSearch(const UciEngine::SearchResult& result)
+{
+    m_searchDeadline.reset();
+    if (!result.move) {
+        // The game is over; stay to be told "quit".
+        say("Error (no move): the engine has no move in this position");
+        return;
+    }
+    m_dialogue.addEngineMove(*result.move);
+    say("My move is: " + *result.move);
+}
+
+void Bridge::waitForInput()
+{
+    int timeoutMs = -1;
+    if (m_searchDeadline) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            *m_searchDeadline - std::chrono::steady_clock::now());
+        if (left.count() < 0)
+            throw EngineFailure("GNU Chess did not answer within "
+                                + std::to_string((m_settings.moveTime + kSearchMargin).count() / 1000)
+                                + " seconds");
+        timeoutMs = static_cast<int>(left.count()) + 1;
+    }
+
+    // The engine is watched while idle too, so that its death is reported when
+    // it happens rather than at the next move.
+    pollfd watched[2] = {{m_player.fd(), POLLIN, 0}, {m_engine.outputDescriptor(), POLLIN, 0}};
+    const int ready = ::poll(watched, 2, timeoutMs);
+    if (ready < 0) {
+        if (errno == EINTR)
+            return;
+        throw EngineFailure("cannot wait for input");
+    }
+    if (watched[1].revents != 0) {
+        m_engine.readOutput();
+        // Output outside a search (there should be none) is read and dropped.
+        while (std::optional<UciEngine::SearchResult> result = m_engine.takeSearchResult()) {
+            if (m_searchDeadline)
+                finishSearch(*result);
+        }
+    }
+    if (watched[0].revents != 0) {
+        m_player.fill();
+        while (std::optional<std::string> line = m_player.takeLine())
+            m_pendingLines.push_back(*line);
+    }
+}
+
+void Bridge::say(const std::string& line)
+{
+    // Our standard output is a pipe to the player: every line must leave now.
+    std::fputs((line + "\n").c_str(), stdout);
+    std::fflush(stdout);
+}

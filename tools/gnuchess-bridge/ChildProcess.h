@@ -1,0 +1,44 @@
+#pragma once
+
+#include "LineReader.h"
+
+#include <chrono>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+// One child program whose standard input and output are pipes to us. It is
+// tied to our life: the kernel kills it if we die (even by SIGKILL), and
+// finish() or the destructor always reaps it, so it leaves neither an orphan
+// nor a zombie.
+class ChildProcess
+{
+public:
+    ChildProcess() = default;
+    ~ChildProcess();
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    // Runs program with arguments in our environment plus the given
+    // "NAME=value" settings (they replace ours of the same name). Throws
+    // EngineFailure when the program cannot be started.
+    void start(const std::string& program, const std::vector<std::string>& arguments,
+               const std::vector<std::string>& environmentSettings);
+    bool isStarted() const { return m_pid > 0; }
+
+    // Returns false when the child no longer reads its input.
+    bool writeLine(const std::string& line);
+
+    LineReader& output() { return m_output; }
+
+    // Closes the child's input, gives it up to `grace` to exit by itself, then
+    // kills it; returns once it is reaped. Output still arriving is dropped.
+    void finish(std::chrono::milliseconds grace);
+
+private:
+    void closeDescriptors();
+
+    pid_t m_pid = -1;
+    int m_input = -1;
+    LineReader m_output;
+};

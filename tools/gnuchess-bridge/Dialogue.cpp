@@ -1,0 +1,54 @@
+#include "Dialogue.h"
+
+namespace {
+
+std::string trimmed(const std::string& text)
+{
+    const char* blanks = " \t\r\n";
+    const std::size_t first = text.find_first_not_of(blanks);
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+} // namespace
+
+bool Dialogue::isQuit(const std::string& line)
+{
+    return trimmed(line) == "quit";
+}
+
+Dialogue::Reply Dialogue::handle(const std::string& line)
+{
+    const std::string command = trimmed(line);
+    if (command.empty())
+        return {};
+    if (command == "quit")
+        return {Action::Quit, {}};
+    if (command == "white") {
+        // xboard's "white" gives the engine Black; our player follows it with
+        // "go" when the engine is to open the game.
+        m_engineSide = Side::Black;
+        return {};
+    }
+    if (command == "force") {
+        m_engineSide.reset();
+        return {};
+    }
+    if (command == "go") {
+        m_engineSide = m_game.sideToMove();
+        return {Action::Think, {}};
+    }
+    if (GameRecord::isCoordinateMove(command)) {
+        m_game.addMove(command);
+        if (m_engineSide == m_game.sideToMove())
+            return {Action::Think, {}};
+        return {};
+    }
+    return {Action::None, "Error (unknown command): " + command};
+}
+
+void Dialogue::addEngineMove(const std::string& move)
+{
+    m_game.addMove(move);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+enum class Side { White, Black };
+
+// The moves played since the start position, in coordinate notation. The
+// bridge knows no chess rules: GNU Chess judges the moves, this only keeps
+// them in order and knows whose turn it is from their count.
+class GameRecord
+{
+public:
+    // "e2e4" or "e7e8q": two squares and an optional promotion piece. Accepts
+    // the promotion letter in either case.
+    static bool isCoordinateMove(const std::string& text);
+    // The move as GNU Chess and our player write it: promotion letter lowercase.
+    static std::string normalisedMove(const std::string& text);
+
+    void addMove(const std::string& move);
+    Side sideToMove() const;
+    const std::vector<std::string>& moves() const { return m_moves; }
+
+    // "position startpos moves e2e4 e7e5" for the UCI engine.
+    std::string uciPosition() const;
+
+private:
+    std::vector<std::string> m_moves;
+};

@@ -1,0 +1,104 @@
+#include "UciEngine.h"
+
+#include "EngineFailure.h"
+#include "GameRecord.h"
+
+#include <cerrno>
+#include <poll.h>
+#include <sstream>
+
+namespace {
+
+bool startsWithWord(const std::string& line, const std::string& word)
+{
+    return line.compare(0, word.size(), word) == 0
+        && (line.size() == word.size() || line[word.size()] == ' ');
+}
+
+} // namespace
+
+void UciEngine::start(const std::string& program, const std::string& bookPath,
+                      std::chrono::milliseconds timeout)
+{
+    // LC_ALL=C: its messages are translated in other locales.
+    m_process.start(program, {"--uci"}, {"LC_ALL=C"});
+    send("uci");
+    waitForLine("uciok", timeout);
+    // Without its book GNU Chess thinks the whole move time on move one and
+    // always opens the same way; the option must come before "isready".
+    if (!bookPath.empty())
+        send("setoption name BookFile value " + bookPath);
+    send("isready");
+    waitForLine("readyok", timeout);
+}
+
+void UciEngine::startSearch(const std::string& uciPosition, std::chrono::milliseconds moveTime)
+{
+    send(uciPosition);
+    send("go movetime " + std::to_string(moveTime.count()));
+}
+
+void UciEngine::readOutput()
+{
+    if (!m_process.output().fill())
+        throw EngineFailure("GNU Chess stopped unexpectedly");
+}
+
+std::optional<UciEngine::SearchResult> UciEngine::takeSearchResult()
+{
+    while (std::optional<std::string> line = m_process.output().takeLine()) {
+        if (startsWithWord(*line, "bestmove"))
+            return parseBestMove(*line);
+    }
+    return std::nullopt;
+}
+
+void UciEngine::quit()
+{
+    if (!m_process.isStarted())
+        return;
+    m_process.writeLine("quit");
+    // GNU Chess quits within milliseconds, even in the middle of a search.
+    m_process.finish(std::chrono::milliseconds(1000));
+}
+
+UciEngine::SearchResult UciEngine::parseBestMove(const std::string& line)
+{
+    std::istringstream words(line);
+    std::string keyword, move;
+    words >> keyword >> move;
+    // "(none)" and "0000" are how UCI engines say there is no move; GNU Chess
+    // 6.2.7 says "a1a1" instead. A move to its own square is never legal.
+    if (!GameRecord::isCoordinateMove(move) || move.compare(0, 2, move, 2, 2) == 0)
+        return {};
+    return {GameRecord::normalisedMove(move)};
+}
+
+void UciEngine::send(const std::string& line)
+{
+    if (!m_process.writeLine(line))
+        throw EngineFailure("GNU Chess stopped unexpectedly");
+}
+
+void UciEngine::waitForLine(const std::string& expected, std::chrono::milliseconds timeout)
+{
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + timeout;
+    LineReader& output = m_process.output();
+    while (true) {
+        while (std::optional<std::string> line = output.takeLine()) {
+            if (startsWithWord(*line, expected))
+                return;
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0)
+            throw EngineFailure("GNU Chess did not answer \"" + expected + "\" within "
+                                + std::to_string(timeout.count() / 1000) + " seconds");
+        pollfd watched{output.fd(), POLLIN, 0};
+        const int ready = ::poll(&watched, 1, static_cast<int>(left.count()) + 1);
+        if (ready < 0 && errno != EINTR)
+            throw EngineFailure("cannot read from GNU Chess");
+        if (ready > 0)
+            readOutput();
+    }
+}

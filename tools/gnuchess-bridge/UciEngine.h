@@ -1,0 +1,48 @@
+#pragma once
+
+#include "ChildProcess.h"
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+// GNU Chess running in UCI mode: the handshake, starting a search and
+// recognising its result. Waiting for the result is left to the caller, who
+// also watches the player meanwhile (see outputDescriptor()).
+class UciEngine
+{
+public:
+    // How a search ended: a move, or none when the side to move is mated or
+    // stalemated.
+    struct SearchResult
+    {
+        std::optional<std::string> move;
+    };
+
+    // Starts the program with "--uci" and LC_ALL=C, turns the opening book on
+    // when bookPath is not empty, and waits until the engine is ready.
+    // Throws EngineFailure, also when a step takes longer than `timeout`.
+    void start(const std::string& program, const std::string& bookPath,
+               std::chrono::milliseconds timeout);
+
+    void startSearch(const std::string& uciPosition, std::chrono::milliseconds moveTime);
+
+    // Poll this descriptor for readability, then call readOutput().
+    int outputDescriptor() { return m_process.output().fd(); }
+    // Throws EngineFailure when the engine has closed its output.
+    void readOutput();
+    // The result of the running search once its "bestmove" line has arrived.
+    std::optional<SearchResult> takeSearchResult();
+
+    // Asks the engine to quit and makes sure it is gone.
+    void quit();
+
+    // The meaning of a "bestmove ..." line.
+    static SearchResult parseBestMove(const std::string& line);
+
+private:
+    void send(const std::string& line);
+    void waitForLine(const std::string& expected, std::chrono::milliseconds timeout);
+
+    ChildProcess m_process;
+};
