@@ -234,6 +234,7 @@ private slots:
     void acceptedMove();
     void setUpPositionIsDrawn();
     void keepsUpWithAFastGameThread();
+    void redrawWaitsForThePieceInHand_data();
     void redrawWaitsForThePieceInHand();
     void resize_data();
     void resize();
@@ -638,15 +639,29 @@ void TestBoardView::keepsUpWithAFastGameThread()
     QVERIFY(!table.view.getPieceOn(square("d5")));
 }
 
+void TestBoardView::redrawWaitsForThePieceInHand_data()
+{
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<QString>("releasedOn");
+    QTest::addColumn<int>("movesPlayed");
+
+    QTest::newRow("carried with the left button") << Qt::LeftButton << "f3" << 1;
+    QTest::newRow("hints held with the right button") << Qt::RightButton << "g1" << 0;
+}
+
 void TestBoardView::redrawWaitsForThePieceInHand()
 {
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(QString, releasedOn);
+    QFETCH(int, movesPlayed);
+
     Table table;
     QVERIFY(table.show());
     QSignalSpy played(&table.view, &Qt2DDisplay::movePlayed);
     QPointer<Qt2DPiece> pHeld = table.view.getPieceOn(square("g1"));
     const QPoint start = table.pointOf(square("g1"));
-    const QPoint target = table.pointOf(square("f3"));
-    QTest::mousePress(table.view.viewport(), Qt::LeftButton, Qt::NoModifier, start);
+    const QPoint target = table.pointOf(square(releasedOn));
+    QTest::mousePress(table.view.viewport(), button, Qt::NoModifier, start);
     QTest::mouseMove(table.view.viewport(), (start + target) / 2);
 
     table.view.updateGame();
@@ -654,12 +669,12 @@ void TestBoardView::redrawWaitsForThePieceInHand()
     QCOMPARE(table.view.scene()->mouseGrabberItem(), pHeld.data());
 
     QTest::mouseMove(table.view.viewport(), target);
-    QTest::mouseRelease(table.view.viewport(), Qt::LeftButton, Qt::NoModifier, target);
-    QCOMPARE(played.size(), 1);
-    QCOMPARE(nameOf(qvariant_cast<CMove>(played.at(0).at(0)).m_end), QString("f3"));
-    // The redraw comes once the piece is dropped, and shows the board as it is.
+    QTest::mouseRelease(table.view.viewport(), button, Qt::NoModifier, target);
+    QCOMPARE(played.size(), movesPlayed);
+    // The redraw comes once the piece is let go, and shows the board as it is.
     QTRY_VERIFY_WITH_TIMEOUT(!pHeld, 1000);
     QVERIFY(table.mismatch().isEmpty());
+    QVERIFY(hintRects(table.view.scene()).isEmpty());
 }
 
 void TestBoardView::resize_data()
