@@ -1,0 +1,264 @@
+#pragma once
+
+// Helpers for the window tests: answering modal dialogs, finding squares on
+// the board view, dragging pieces, and working in a scratch folder.
+
+#include "Renderers/Qt2DDisplay.h"
+#include "Renderers/Qt2DPiece.h"
+#include "UI/GameWidget.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QGraphicsItem>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <vector>
+
+// Records every move attempt the game reports to its renderers, as the
+// board view hears them: on the game thread.
+class RecordingRenderer : public Renderer<ChessBoard>
+{
+public:
+    using GameMove = Move<ChessBoard::Coords>;
+
+    void notify(const GameMove& move) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_moves.push_back(move);
+    }
+    void drawPieces() override {}
+    void drawPiece(const ChessBoard::Coords&) override {}
+
+    std::vector<GameMove> getMoves() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_moves;
+    }
+    std::size_t count() const { return getMoves().size(); }
+
+private:
+    mutable std::mutex m_mutex;
+    std::vector<GameMove> m_moves;
+};
+
+// Every dialog the window opens runs its own event loop, so the test cannot
+// answer it after the call that opened it returns. This object looks for the
+// modal dialog from a timer: a message box is recorded and closed; any other
+// dialog gets the next answer queued with expect(), or is rejected when
+// there is none (and recorded as unexpected).
+class ModalAnswerer
+{
+public:
+    using Answer = std::function<void(QWidget*)>;
+
+    struct Message
+    {
+        QString title;
+        QString text;
+    };
+
+    ModalAnswerer()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { answer(); });
+        m_timer.start(5);
+    }
+
+    void expect(const Answer& answer) { m_answers.push_back(answer); }
+    bool hasPendingAnswers() const { return !m_answers.empty(); }
+    const QList<Message>& messages() const { return m_messages; }
+    QStringList messageTexts() const
+    {
+        QStringList texts;
+        for (const Message& message : m_messages)
+            texts.append(message.text);
+        return texts;
+    }
+    const QStringList& unexpectedDialogs() const { return m_unexpected; }
+
+private:
+    void answer()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            m_messages.append({box->windowTitle(), box->text()});
+            box->accept();
+            return;
+        }
+        if (m_answers.empty()) {
+            m_unexpected.append(QString::fromLatin1(modal->metaObject()->className()));
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+            return;
+        }
+        const Answer next = m_answers.front();
+        m_answers.pop_front();
+        next(modal);
+    }
+
+    QTimer m_timer;
+    std::deque<Answer> m_answers;
+    QList<Message> m_messages;
+    QStringList m_unexpected;
+};
+
+// Answers for the dialogs of the window.
+namespace answers {
+
+// Picks the entries of the new game dialog's player rows, in row order.
+inline ModalAnswerer::Answer choosePlayers(const QStringList& entries)
+{
+    return [entries](QWidget* pModal) {
+        auto* dialog = qobject_cast<QDialog*>(pModal);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->objectName(), QStringLiteral("NewGameDialog"));
+        const QList<QComboBox*> combos = dialog->findChildren<QComboBox*>(QStringLiteral("comboBox_2"));
+        QCOMPARE(combos.size(), entries.size());
+        for (int i = 0; i < entries.size(); ++i) {
+            const int index = combos[i]->findText(entries[i]);
+            QVERIFY2(index >= 0, qPrintable(entries[i]));
+            combos[i]->setCurrentIndex(index);
+        }
+        dialog->accept();
+    };
+}
+
+inline ModalAnswerer::Answer reject()
+{
+    return [](QWidget* pModal) {
+        auto* dialog = qobject_cast<QDialog*>(pModal);
+        QVERIFY(dialog);
+        dialog->reject();
+    };
+}
+
+// Types the path into a file dialog and accepts it; the name the dialog
+// proposed is kept in *pProposed when asked for.
+inline ModalAnswerer::Answer chooseFile(const QString& path, QString* pProposed = nullptr)
+{
+    return [path, pProposed](QWidget* pModal) {
+        auto* dialog = qobject_cast<QFileDialog*>(pModal);
+        QVERIFY(dialog);
+        if (pProposed)
+            *pProposed = dialog->selectedFiles().value(0);
+        dialog->selectFile(path);
+        // Through the base, whose accept() is public, as the OK button does.
+        static_cast<QDialog*>(dialog)->accept();
+    };
+}
+
+}
+
+// Works in a fresh folder of its own, since the window reads and writes
+// relative to the current folder ("./savedGames/", the engine's path).
+class ScratchFolder
+{
+public:
+    ScratchFolder() : m_previous(QDir::currentPath()) { QDir::setCurrent(m_dir.path()); }
+    ~ScratchFolder() { QDir::setCurrent(m_previous); }
+    bool isValid() const { return m_dir.isValid(); }
+    QString filePath(const QString& name) const { return m_dir.filePath(name); }
+
+    bool write(const QString& name, const QByteArray& content) const
+    {
+        QDir(m_dir.path()).mkpath(QFileInfo(name).path());
+        QFile file(filePath(name));
+        return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+    }
+
+    QByteArray read(const QString& name) const
+    {
+        QFile file(filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previous;
+};
+
+// The board view as a person sees it: squares by name ("e2"), White on the
+// top rows, each square a w x h cell of the view's full size.
+namespace board {
+
+inline Coords2D square(const char* name)
+{
+    return Coords2D(name[0] - 'a', name[1] - '1');
+}
+
+inline QPoint viewportPoint(const Qt2DDisplay* pView, const char* name)
+{
+    const int w = pView->width() / 8;
+    const int h = pView->height() / 8;
+    const Coords2D at = square(name);
+    return pView->mapFromScene(QPointF(w / 2 + at.x * w, h / 2 + at.y * h));
+}
+
+// The piece drawn on the square, or none.
+inline Qt2DPiece* pieceOn(const Qt2DDisplay* pView, const char* name)
+{
+    for (QGraphicsItem* item : pView->items(viewportPoint(pView, name))) {
+        if (auto* piece = qobject_cast<Qt2DPiece*>(item->toGraphicsObject()))
+            return piece;
+    }
+    return nullptr;
+}
+
+inline bool hasPiece(const Qt2DDisplay* pView, const char* name, int color, int type)
+{
+    const Qt2DPiece* piece = pieceOn(pView, name);
+    return piece && piece->getColor() == color && piece->getType() == type;
+}
+
+// A left-button drag from the middle of one square to the middle of another.
+inline void drag(Qt2DDisplay* pView, const char* from, const char* to)
+{
+    QWidget* viewport = pView->viewport();
+    const QPoint start = viewportPoint(pView, from);
+    const QPoint end = viewportPoint(pView, to);
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, start);
+    QTest::mouseMove(viewport, (start + end) / 2);
+    QTest::mouseMove(viewport, end);
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, end);
+}
+
+}
+
+inline Qt2DDisplay* boardView(const GameWidget& window)
+{
+    return qobject_cast<Qt2DDisplay*>(window.centralWidget());
+}
+
+inline QAction* menuAction(const GameWidget& window, const QString& text)
+{
+    for (QAction* action : window.findChildren<QAction*>()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
+// Threads of this process, from the kernel's own list.
+inline int threadCount()
+{
+    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+}
+
+// The words of a saved game, so that line ends do not matter.
+inline QString savedMoves(const QByteArray& content)
+{
+    return QString::fromLatin1(content).simplified();
+}

@@ -1,0 +1,264 @@
+// Whole games as a person plays them: pieces dragged on the board view of
+// the real window, the game on its own thread, the end announced, the game
+// saved and loaded through the menu's file dialogs.
+
+#include "ShellTestSupport.h"
+
+#include <QDate>
+#include <QTest>
+
+namespace {
+
+const QString person = QStringLiteral("Player");
+
+struct PlayedMove
+{
+    const char* from;
+    const char* to;
+    int color;
+    int type;
+};
+
+}
+
+class GameFlowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void draggedPawnIsPlayed();
+    void foolsMateIsAnnounced();
+    void saveProposesTodayAndAddsTheExtension_data();
+    void saveProposesTodayAndAddsTheExtension();
+    void cancelledCommandStillMakesTheFolder_data();
+    void cancelledCommandStillMakesTheFolder();
+    void failedSaveIsReported();
+    void brokenFileLeavesTheGamePlaying_data();
+    void brokenFileLeavesTheGamePlaying();
+    void loadedGameIsContinued();
+
+private:
+    // A game between two people, set up on the board; none on failure.
+    Qt2DDisplay* startGame();
+    // Drags the move; false unless the board comes to show it played.
+    bool play(const PlayedMove& move);
+    // The game as Save writes it, in the scratch folder's savedGames.
+    QString save(const QString& name);
+
+    ScratchFolder* m_folder = nullptr;
+    ModalAnswerer* m_answerer = nullptr;
+    GameWidget* m_window = nullptr;
+};
+
+void GameFlowTest::init()
+{
+    m_folder = new ScratchFolder();
+    QVERIFY(m_folder->isValid());
+    m_answerer = new ModalAnswerer();
+    m_window = new GameWidget();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+}
+
+void GameFlowTest::cleanup()
+{
+    QVERIFY2(m_answerer->unexpectedDialogs().isEmpty(), qPrintable(m_answerer->unexpectedDialogs().join(", ")));
+    delete m_window;
+    delete m_answerer;
+    delete m_folder;
+}
+
+Qt2DDisplay* GameFlowTest::startGame()
+{
+    m_answerer->expect(answers::choosePlayers({person, person}));
+    m_window->newGame();
+    Qt2DDisplay* view = boardView(*m_window);
+    if (!view || !QTest::qWaitFor([view] { return board::hasPiece(view, "e2", White, Pawn); }))
+        return nullptr;
+    return view;
+}
+
+bool GameFlowTest::play(const PlayedMove& move)
+{
+    Qt2DDisplay* view = boardView(*m_window);
+    if (!view)
+        return false;
+    board::drag(view, move.from, move.to);
+    return QTest::qWaitFor([view, move] {
+        return board::hasPiece(view, move.to, move.color, move.type) && !board::pieceOn(view, move.from);
+    });
+}
+
+QString GameFlowTest::save(const QString& name)
+{
+    const QString path = m_folder->filePath(QStringLiteral("savedGames/") + name);
+    m_answerer->expect(answers::chooseFile(path));
+    m_window->saveGame();
+    return savedMoves(m_folder->read(QStringLiteral("savedGames/") + name));
+}
+
+void GameFlowTest::draggedPawnIsPlayed()
+{
+    Qt2DDisplay* view = startGame();
+    QVERIFY(view);
+    QVERIFY(play({"e2", "e4", White, Pawn}));
+    // The game itself took the move, not only the picture.
+    QCOMPARE(save("e4.chess"), QStringLiteral("e2e4"));
+    QVERIFY(m_answerer->messages().isEmpty());
+}
+
+void GameFlowTest::foolsMateIsAnnounced()
+{
+    Qt2DDisplay* view = startGame();
+    QVERIFY(view);
+    QVERIFY(play({"f2", "f3", White, Pawn}));
+    QVERIFY(play({"e7", "e5", Black, Pawn}));
+    QVERIFY(play({"g2", "g4", White, Pawn}));
+    QVERIFY(play({"d8", "h4", Black, Queen}));
+
+    QTRY_COMPARE(m_answerer->messageTexts(), QStringList{"Black wins the game"});
+    // The final position stays and the game can still be saved.
+    QCOMPARE(boardView(*m_window), view);
+    QVERIFY(board::hasPiece(view, "h4", Black, Queen));
+    QVERIFY(board::hasPiece(view, "e1", White, King));
+    QVERIFY(menuAction(*m_window, "&Save")->isEnabled());
+    QCOMPARE(save("mate.chess"), QStringLiteral("f2f3 - e7e5 g2g4 - d8h4"));
+    QCOMPARE(m_answerer->messageTexts(), QStringList{"Black wins the game"});
+}
+
+void GameFlowTest::saveProposesTodayAndAddsTheExtension_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("no extension") << "plain" << "plain.chess";
+    QTest::newRow("extension") << "kept.chess" << "kept.chess";
+    QTest::newRow("extension in capitals") << "upper.CHESS" << "upper.CHESS.chess";
+}
+
+void GameFlowTest::saveProposesTodayAndAddsTheExtension()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    QVERIFY(startGame());
+    QVERIFY(play({"e2", "e4", White, Pawn}));
+    QVERIFY(play({"e7", "e5", Black, Pawn}));
+
+    QString proposed;
+    m_answerer->expect(answers::chooseFile(m_folder->filePath(QStringLiteral("savedGames/") + typed), &proposed));
+    m_window->saveGame();
+    QVERIFY(!m_answerer->hasPendingAnswers());
+    QCOMPARE(proposed, m_folder->filePath(QStringLiteral("savedGames/") + QDate::currentDate().toString("yyyy-MM-dd")
+                                          + ".chess"));
+    QCOMPARE(savedMoves(m_folder->read(QStringLiteral("savedGames/") + written)), QStringLiteral("e2e4 - e7e5"));
+    QStringList files = QDir(m_folder->filePath(QStringLiteral("savedGames"))).entryList(QDir::Files);
+    QCOMPARE(files, QStringList{written});
+    QVERIFY(m_answerer->messages().isEmpty());
+}
+
+void GameFlowTest::cancelledCommandStillMakesTheFolder_data()
+{
+    QTest::addColumn<bool>("isSave");
+    QTest::newRow("Save") << true;
+    QTest::newRow("Load") << false;
+}
+
+void GameFlowTest::cancelledCommandStillMakesTheFolder()
+{
+    QFETCH(bool, isSave);
+    QPointer<Qt2DDisplay> view = startGame();
+    QVERIFY(view);
+    QVERIFY(QDir(m_folder->filePath("savedGames")).removeRecursively());
+
+    m_answerer->expect(answers::reject());
+    if (isSave)
+        m_window->saveGame();
+    else
+        m_window->loadGame();
+    QVERIFY(!m_answerer->hasPendingAnswers());
+    QVERIFY(QFileInfo(m_folder->filePath("savedGames")).isDir());
+    QVERIFY(QDir(m_folder->filePath("savedGames")).entryList(QDir::Files).isEmpty());
+    QCOMPARE(boardView(*m_window), view.data());
+    QVERIFY(menuAction(*m_window, "&Save")->isEnabled());
+}
+
+void GameFlowTest::failedSaveIsReported()
+{
+    QPointer<Qt2DDisplay> view = startGame();
+    QVERIFY(view);
+    QVERIFY(play({"e2", "e4", White, Pawn}));
+    const QString path = QStringLiteral("/sixtyfour-no-such-folder/game.chess");
+    QVERIFY(!QFileInfo::exists(QFileInfo(path).path()));
+
+    m_answerer->expect(answers::chooseFile(path));
+    m_window->saveGame();
+    QCOMPARE(m_answerer->messages().size(), 1);
+    QVERIFY2(m_answerer->messages()[0].text.contains(path), qPrintable(m_answerer->messages()[0].text));
+    QVERIFY(!QFileInfo::exists(path));
+    // The game goes on.
+    QVERIFY(view);
+    QCOMPARE(boardView(*m_window), view.data());
+    QVERIFY(play({"e7", "e5", Black, Pawn}));
+    QCOMPARE(save("after.chess"), QStringLiteral("e2e4 - e7e5"));
+}
+
+void GameFlowTest::brokenFileLeavesTheGamePlaying_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("not a move") << QByteArray("e2e4 - e7e5\nzz99 - a7a6\n");
+    QTest::newRow("illegal move") << QByteArray("e2e4 - e7e5\ne1e3\n");
+    QTest::newRow("no saved game") << QByteArray("\x89PNG\r\n\x1a\n");
+}
+
+void GameFlowTest::brokenFileLeavesTheGamePlaying()
+{
+    QFETCH(QByteArray, content);
+    QPointer<Qt2DDisplay> view = startGame();
+    QVERIFY(view);
+    QVERIFY(play({"e2", "e4", White, Pawn}));
+    QVERIFY(m_folder->write("savedGames/broken.chess", content));
+
+    m_answerer->expect(answers::chooseFile(m_folder->filePath("savedGames/broken.chess")));
+    m_window->loadGame();
+    QVERIFY(!m_answerer->hasPendingAnswers());
+    QCOMPARE(m_answerer->messages().size(), 1);
+    QVERIFY2(m_answerer->messages()[0].text.contains("broken.chess"), qPrintable(m_answerer->messages()[0].text));
+
+    // Same game, same view, still waiting for Black.
+    QVERIFY(view);
+    QCOMPARE(boardView(*m_window), view.data());
+    QVERIFY(board::hasPiece(view, "e4", White, Pawn));
+    QVERIFY(menuAction(*m_window, "&Save")->isEnabled());
+    QVERIFY(play({"e7", "e5", Black, Pawn}));
+    QCOMPARE(save("after.chess"), QStringLiteral("e2e4 - e7e5"));
+}
+
+void GameFlowTest::loadedGameIsContinued()
+{
+    QPointer<Qt2DDisplay> previous = startGame();
+    QVERIFY(previous);
+    // White's g1f3 waits for Black's reply.
+    QVERIFY(m_folder->write("savedGames/opening.chess", "e2e4 - e7e5\ng1f3"));
+
+    m_answerer->expect(answers::chooseFile(m_folder->filePath("savedGames/opening.chess")));
+    m_window->loadGame();
+    QVERIFY(!m_answerer->hasPendingAnswers());
+    QVERIFY(m_answerer->messages().isEmpty());
+    QVERIFY(!previous);
+    Qt2DDisplay* view = boardView(*m_window);
+    QVERIFY(view);
+    QVERIFY(menuAction(*m_window, "&Save")->isEnabled());
+    QTRY_VERIFY(board::hasPiece(view, "f3", White, Knight) && board::hasPiece(view, "e5", Black, Pawn));
+
+    // Black is to move: the dropped knight stays where it fell.
+    board::drag(view, "b8", "c6");
+    QVERIFY(!board::pieceOn(view, "b8"));
+    QTRY_VERIFY(board::hasPiece(view, "c6", Black, Knight));
+    QVERIFY(play({"f1", "c4", White, Bishop}));
+    QCOMPARE(save("continued.chess"), QStringLiteral("e2e4 - e7e5 g1f3 - b8c6 f1c4"));
+}
+
+QTEST_MAIN(GameFlowTest)
+#include "tst_gameflow.moc"

@@ -1,0 +1,154 @@
+// The game thread and the game factory: what a launcher reports for each
+// way a game can end, and that a stopped game ends its thread at once.
+
+#include "Controlers/QtControler.h"
+#include "Game/Game.h"
+#include "Game/GameLauncher.h"
+#include "Game/MoveText.h"
+#include "Game/Rules/ChessRules.h"
+#include "GameFactory.h"
+
+#include "ShellTestSupport.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+using ChessGame = Game<ChessBoard, ChessRules>;
+
+Q_DECLARE_METATYPE(std::vector<std::string>)
+
+namespace {
+
+// Plays the moves of its script, one per call; when the script has run out
+// it stops itself, so that a game that should have ended cannot hang.
+class ScriptedControler : public Controler<ChessBoard>
+{
+public:
+    explicit ScriptedControler(std::vector<std::string> script) : m_script(std::move(script)) {}
+
+    void notify(const GameMove&) override {}
+    GameMove getMove() override
+    {
+        if (m_next == m_script.size()) {
+            stop();
+            return GameMove();
+        }
+        return parseMove(m_script[m_next++], m_color);
+    }
+
+private:
+    std::vector<std::string> m_script;
+    std::size_t m_next = 0;
+};
+
+// Splits a game written as "w1 b1 w2 b2 ..." between the two sides.
+void addScriptedSides(ChessGame& game, const std::vector<std::string>& moves)
+{
+    std::vector<std::string> sides[2];
+    for (std::size_t i = 0; i < moves.size(); ++i)
+        sides[i % 2].push_back(moves[i]);
+    game.addControler(new ScriptedControler(sides[0]));
+    game.addControler(new ScriptedControler(sides[1]));
+}
+
+}
+
+class LauncherTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void chessHasTwoPlayers();
+    void gameWithOnePlayerReportsNothing();
+    void reportsHowTheGameEnded_data();
+    void reportsHowTheGameEnded();
+    void stoppedGameEndsItsThreadAtOnce();
+};
+
+void LauncherTest::chessHasTwoPlayers()
+{
+    QCOMPARE(GameFactory::getPlayerCount(GameFactory::chess), 2);
+    QCOMPARE(GameFactory::getPlayerCount(0), 2);
+}
+
+void LauncherTest::gameWithOnePlayerReportsNothing()
+{
+    ChessGame game;
+    game.addControler(new ScriptedControler({"e2e4"}));
+    GameLauncher launcher(&game);
+    QSignalSpy draws(&launcher, &GameLauncher::gameDraw);
+    QSignalSpy victories(&launcher, &GameLauncher::gameVictory);
+
+    launcher.start();
+    QVERIFY(launcher.wait(5000));
+    QCOMPARE(draws.count(), 0);
+    QCOMPARE(victories.count(), 0);
+}
+
+void LauncherTest::reportsHowTheGameEnded_data()
+{
+    QTest::addColumn<std::vector<std::string>>("moves");
+    QTest::addColumn<int>("draws");
+    QTest::addColumn<QList<int>>("winners");
+
+    QTest::newRow("knights shuffle back and forth")
+        << std::vector<std::string>{"g1f3", "g8f6", "f3g1", "f6g8", "g1f3", "g8f6", "f3g1", "f6g8"} << 1 << QList<int>{};
+    QTest::newRow("fool's mate") << std::vector<std::string>{"f2f3", "e7e5", "g2g4", "d8h4"} << 0 << QList<int>{1};
+    QTest::newRow("scholar's mate") << std::vector<std::string>{"e2e4", "e7e5", "f1c4", "b8c6", "d1h5", "g8f6", "h5f7"}
+                                    << 0 << QList<int>{0};
+    QTest::newRow("unfinished game") << std::vector<std::string>{"e2e4", "e7e5"} << 0 << QList<int>{};
+}
+
+void LauncherTest::reportsHowTheGameEnded()
+{
+    QFETCH(std::vector<std::string>, moves);
+    QFETCH(int, draws);
+    QFETCH(QList<int>, winners);
+
+    ChessGame game;
+    addScriptedSides(game, moves);
+    GameLauncher launcher(&game);
+    QSignalSpy drawSpy(&launcher, &GameLauncher::gameDraw);
+    QSignalSpy victorySpy(&launcher, &GameLauncher::gameVictory);
+
+    launcher.start();
+    QVERIFY(launcher.wait(5000));
+    QCOMPARE(drawSpy.count(), draws);
+    QList<int> reportedWinners;
+    for (const QList<QVariant>& arguments : victorySpy)
+        reportedWinners.append(arguments.at(0).toInt());
+    QCOMPARE(reportedWinners, winners);
+}
+
+void LauncherTest::stoppedGameEndsItsThreadAtOnce()
+{
+    ChessGame game;
+    auto* white = new QtControler();
+    game.addControler(white);
+    game.addControler(new QtControler());
+    RecordingRenderer renderer;
+    game.addRenderer(&renderer);
+    GameLauncher launcher(&game);
+    QSignalSpy draws(&launcher, &GameLauncher::gameDraw);
+    QSignalSpy victories(&launcher, &GameLauncher::gameVictory);
+    launcher.start();
+    white->moveReceiver(parseMove("e2e4", White));
+    // The set-up and White's move have been reported: the game waits for Black.
+    QTRY_COMPARE(renderer.count(), std::size_t(2));
+
+    QElapsedTimer clock;
+    clock.start();
+    game.stop();
+    QVERIFY(launcher.wait(1000));
+    qInfo("game thread ended %lld ms after stop()", static_cast<long long>(clock.elapsed()));
+    QVERIFY(clock.elapsed() < 500);
+    QCOMPARE(draws.count(), 0);
+    QCOMPARE(victories.count(), 0);
+}
+
+QTEST_GUILESS_MAIN(LauncherTest)
+#include "tst_shell_launcher.moc"
