@@ -7,6 +7,7 @@
 #include <QMetaObject>
 #include <QThread>
 
+#include <algorithm>
 #include <cassert>
 #include <chrono>
 
@@ -114,50 +115,41 @@ QtGNUChessControler::GameMove QtGNUChessControler::getMove()
     if (m_isMoveOffered) {
         report(engineName + " played " + QString::fromLatin1(toText(m_offeredMove)) +
                ", a move the rules refuse; it will not offer another.");
-        waitForStop();
-        return GameMove();
+        return giveUp();
     }
     using Clock = std::chrono::steady_clock;
     Clock::time_point lastAnswer = Clock::now();
     while (!isStopped()) {
         qDebug() << "Strating to wait";
+        const qint64 silence = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - lastAnswer).count();
+        const qint64 untilLimit = m_answerLimit - silence;
         QByteArray line;
-        const bool hasLine = takeLine(line, passMilliseconds);
+        const bool hasLine = takeLine(line, untilLimit > 0 ? std::min<qint64>(untilLimit, passMilliseconds) : passMilliseconds);
         qDebug() << "State : " << m_state.load();
         if (!hasLine) {
             if (isStopped())
                 break;
             if (!isEngineRunning()) {
                 report(engineName + " has stopped.");
-                waitForStop();
-                break;
+                return giveUp();
             }
-            const auto silence = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - lastAnswer);
-            if (silence.count() >= m_answerLimit)
-                report(engineName + QString(" has not answered for %1 s.").arg(silence.count() / 1000));
+            if (Clock::now() - lastAnswer >= std::chrono::milliseconds(m_answerLimit))
+                report(engineName + QString(" has not answered for %1 s.").arg(m_answerLimit / 1000.0));
             continue;
         }
         qDebug() << "Read : '" << line << "'";
         lastAnswer = Clock::now();
-        if (line.startsWith(engineErrorTag) || line.startsWith(noMoveTag)) {
-            report(line.startsWith(noMoveTag)
-                       ? engineName + " has no move to play: " + QString::fromLocal8Bit(line.mid(noMoveTag.size())).trimmed()
-                       : stoppedReason(line, 1, QProcess::NormalExit));
-            waitForStop();
-            break;
+        QString failure;
+        const GameMove move = readMove(line, failure);
+        if (!failure.isEmpty()) {
+            report(failure);
+            return giveUp();
         }
-        QByteArray moveText;
-        if (!findMoveText(line, moveText))
-            continue;
-        const GameMove move = parseMove(moveText.toStdString(), m_color);
-        if (!move.m_isValid) {
-            report(engineName + " sent a move that cannot be read: '" + QString::fromLocal8Bit(moveText.trimmed()) + "'.");
-            waitForStop();
-            break;
+        if (move.m_isValid) {
+            m_isMoveOffered = true;
+            m_offeredMove = move;
+            return move;
         }
-        m_isMoveOffered = true;
-        m_offeredMove = move;
-        return move;
     }
     return GameMove();
 }
@@ -205,13 +197,15 @@ void QtGNUChessControler::processFinished(int exitCode, QProcess::ExitStatus sta
         handOver(m_unfinishedLine);
         m_unfinishedLine.clear();
     }
+    // Reported before the game thread learns of it, which would only know
+    // that the engine has stopped, not why.
+    if (!m_isQuitting)
+        report(stoppedReason(m_engineError, exitCode, status));
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_isRunning = false;
     }
     m_changed.notify_all();
-    if (!m_isQuitting)
-        report(stoppedReason(m_engineError, exitCode, status));
 }
 
 void QtGNUChessControler::sendCommand(const QByteArray& text)
@@ -259,7 +253,7 @@ void QtGNUChessControler::report(const QString& reason)
         emit engineFailed(reason);
 }
 
-bool QtGNUChessControler::takeLine(QByteArray& line, int milliseconds)
+bool QtGNUChessControler::takeLine(QByteArray& line, qint64 milliseconds)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     m_changed.wait_for(lock, std::chrono::milliseconds(milliseconds),
@@ -271,10 +265,30 @@ bool QtGNUChessControler::takeLine(QByteArray& line, int milliseconds)
     return true;
 }
 
-void QtGNUChessControler::waitForStop()
+QtGNUChessControler::GameMove QtGNUChessControler::readMove(const QByteArray& line, QString& failure) const
+{
+    if (line.startsWith(noMoveTag)) {
+        failure = engineName + " has no move to play: " + QString::fromLocal8Bit(line.mid(noMoveTag.size())).trimmed();
+        return GameMove();
+    }
+    if (line.startsWith(engineErrorTag)) {
+        failure = stoppedReason(line, 1, QProcess::NormalExit);
+        return GameMove();
+    }
+    QByteArray moveText;
+    if (!findMoveText(line, moveText))
+        return GameMove();
+    const GameMove move = parseMove(moveText.toStdString(), m_color);
+    if (!move.m_isValid)
+        failure = engineName + " sent a move that cannot be read: '" + QString::fromLocal8Bit(moveText.trimmed()) + "'.";
+    return move;
+}
+
+QtGNUChessControler::GameMove QtGNUChessControler::giveUp()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     m_changed.wait(lock, [this] { return isStopped(); });
+    return GameMove();
 }
 
 bool QtGNUChessControler::isEngineRunning()

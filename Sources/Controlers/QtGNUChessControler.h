@@ -70,8 +70,12 @@ private:
     // is posted so that whoever assembles the game can still connect to it.
     void report(const QString& reason);
     // The next line from the engine; false when the wait ended without one.
-    bool takeLine(QByteArray& line, int milliseconds);
-    void waitForStop();
+    bool takeLine(QByteArray& line, qint64 milliseconds);
+    // The move a line of the engine's output carries, if any; a line that
+    // tells of a failure fills `failure` instead.
+    GameMove readMove(const QByteArray& line, QString& failure) const;
+    // After a failure no move will come: waits for stop() only.
+    GameMove giveUp();
     bool isEngineRunning();
     static QByteArray toText(const GameMove& move);
 

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "Controlers/QtGNUChessControler.h"
+#include "Game/AbstractGame.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+using CMove = Move<ChessBoard::Coords>;
+
+// Collects engineFailed on the test's own thread, queued, as the window
+// does; a QSignalSpy would be filled from the game thread while the test
+// reads it.
+class FailureLog : public QObject
+{
+    Q_OBJECT
+
+public:
+    void watch(QtGNUChessControler& controler)
+    {
+        connect(&controler, &QtGNUChessControler::engineFailed, this, &FailureLog::add, Qt::QueuedConnection);
+    }
+    const QStringList& reasons() const { return m_reasons; }
+
+private slots:
+    void add(const QString& reason) { m_reasons.append(reason); }
+
+private:
+    QStringList m_reasons;
+};
+
+// getMove() on a thread of its own, as the game thread calls it. Stops
+// the controler before it is destroyed, so a failing test cannot hang.
+class MoveRequest
+{
+public:
+    explicit MoveRequest(QtGNUChessControler& controler)
+        : m_controler(controler), m_thread([this] {
+              m_move = m_controler.getMove();
+              m_isDone = true;
+          })
+    {
+    }
+    ~MoveRequest()
+    {
+        m_controler.stop();
+        m_thread.join();
+    }
+    bool isDone() const { return m_isDone; }
+    // Only once isDone().
+    const CMove& getMove() const { return m_move; }
+
+private:
+    QtGNUChessControler& m_controler;
+    CMove m_move;
+    std::atomic<bool> m_isDone{false};
+    std::thread m_thread;
+};
+
+// AbstractGame::run() on a thread of its own, as the game launcher runs
+// it. Stops the game before it is destroyed.
+class GameRun
+{
+public:
+    explicit GameRun(AbstractGame& game)
+        : m_game(game), m_thread([this] {
+              m_result = m_game.run();
+              m_isDone = true;
+          })
+    {
+    }
+    ~GameRun()
+    {
+        m_game.stop();
+        m_thread.join();
+    }
+    bool isDone() const { return m_isDone; }
+    // Only once isDone().
+    bool getResult() const { return m_result; }
+
+private:
+    AbstractGame& m_game;
+    bool m_result = false;
+    std::atomic<bool> m_isDone{false};
+    std::thread m_thread;
+};
+
+// Debug messages of the controlers, kept instead of printed.
+class DebugLog
+{
+public:
+    static void install();
+    static int countPasses();
+    static QStringList messages();
+    static QStringList lastMessages(int count);
+};

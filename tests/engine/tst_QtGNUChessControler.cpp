@@ -1,0 +1,454 @@
+// The engine player against a scripted stand-in for GNU Chess: what it
+// sends, to the byte, what it reads, and how it copes with a broken engine.
+
+#include "EngineTestSupport.h"
+
+#include "Game/Game.h"
+#include "Game/MoveText.h"
+#include "Game/Rules/ChessRules.h"
+#include "Renderers/Renderer.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <condition_variable>
+#include <memory>
+
+#include <cerrno>
+#include <csignal>
+
+namespace
+{
+CMove moveOf(const char* text, int color)
+{
+    return parseMove(text, color);
+}
+
+// A folder to run in, holding the fake engine where the player looks for
+// GNU Chess, its script and what it received.
+class EngineFolder
+{
+public:
+    EngineFolder() : m_previous(QDir::currentPath())
+    {
+        QDir(m_folder.path()).mkpath(QStringLiteral("data/bin/win"));
+        QDir::setCurrent(m_folder.path());
+    }
+    ~EngineFolder() { QDir::setCurrent(m_previous); }
+
+    void installFake(const QStringList& script)
+    {
+        QFile::link(QStringLiteral(FAKE_ENGINE_PATH), QString::fromLatin1(QtGNUChessControler::enginePath));
+        QFile file(QStringLiteral("fake-script.txt"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(script.join('\n').toUtf8() + '\n');
+    }
+    QByteArray input() const { return readFile(QStringLiteral("fake-input.log")); }
+    // The fake's process id, once it has started.
+    pid_t pid() const { return static_cast<pid_t>(readFile(QStringLiteral("fake-pid.txt")).trimmed().toInt()); }
+
+private:
+    static QByteArray readFile(const QString& name)
+    {
+        QFile file(name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir m_folder;
+    QString m_previous;
+};
+
+bool isProcessGone(pid_t pid)
+{
+    return pid > 0 && ::kill(pid, 0) == -1 && errno == ESRCH;
+}
+
+void notifyFromGameThread(QtGNUChessControler& controler, const CMove& move)
+{
+    std::thread gameThread([&] { controler.notify(move); });
+    gameThread.join();
+}
+
+// The other side of a game in which only the engine ever moves.
+class IdleControler : public Controler<ChessBoard>
+{
+public:
+    void notify(const GameMove&) override {}
+    GameMove getMove() override
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_stopped.wait(lock, [this] { return isStopped(); });
+        return GameMove();
+    }
+    void stop() override
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            Controler<ChessBoard>::stop();
+        }
+        m_stopped.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_stopped;
+};
+
+class RefusalCounter : public Renderer<ChessBoard>
+{
+public:
+    void notify(const Move<ChessBoard::Coords>& move) override
+    {
+        if (!move.m_isValid && move.m_start.x >= 0)
+            ++m_refused;
+    }
+    void drawPieces() override {}
+    void drawPiece(const ChessBoard::Coords&) override {}
+    int getRefused() const { return m_refused; }
+
+private:
+    std::atomic<int> m_refused{0};
+};
+}
+
+class TestQtGNUChessControler : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void isEngineAvailable_data();
+    void isEngineAvailable();
+    void firstSideIsToldWhiteAndGoBeforeAnyMove();
+    void secondSideHearsOnlyTheOtherSidesMoves();
+    void otherSidesMoveIsSentInCoordinateNotation_data();
+    void otherSidesMoveIsSentInCoordinateNotation();
+    void engineReplyGivesTheMove_data();
+    void engineReplyGivesTheMove();
+    void everyStepIsLogged();
+    void brokenEngineIsReportedOnceAndGameStopsPromptly_data();
+    void brokenEngineIsReportedOnceAndGameStopsPromptly();
+    void engineThatCannotStartIsReportedAndNothingSpins_data();
+    void engineThatCannotStartIsReportedAndNothingSpins();
+    void refusedEngineMoveIsReportedOnce();
+    void noEngineProcessOutlivesTheControler_data();
+    void noEngineProcessOutlivesTheControler();
+
+private:
+    // Starts the controler with the fake engine playing `script`.
+    void startWithFake(const QStringList& script);
+    // Asserts that the controler neither returns nor spins for a while.
+    void verifyParked(const MoveRequest& request);
+    void verifyStopsPromptly(MoveRequest& request);
+
+    std::unique_ptr<EngineFolder> m_folder;
+    std::unique_ptr<QtGNUChessControler> m_controler;
+    std::unique_ptr<FailureLog> m_failures;
+};
+
+void TestQtGNUChessControler::initTestCase()
+{
+    DebugLog::install();
+}
+
+void TestQtGNUChessControler::init()
+{
+    m_folder = std::make_unique<EngineFolder>();
+    m_controler = std::make_unique<QtGNUChessControler>();
+    m_failures = std::make_unique<FailureLog>();
+    m_failures->watch(*m_controler);
+}
+
+void TestQtGNUChessControler::cleanup()
+{
+    if (m_controler)
+        m_controler->stop();
+    m_controler.reset();
+    m_failures.reset();
+    m_folder.reset();
+}
+
+void TestQtGNUChessControler::startWithFake(const QStringList& script)
+{
+    m_folder->installFake(script);
+    m_controler->startEngine();
+}
+
+void TestQtGNUChessControler::verifyParked(const MoveRequest& request)
+{
+    const int passes = DebugLog::countPasses();
+    QTest::qWait(500);
+    QVERIFY2(DebugLog::countPasses() - passes <= 1, "getMove keeps polling an engine that cannot answer");
+    QVERIFY(!request.isDone());
+}
+
+void TestQtGNUChessControler::verifyStopsPromptly(MoveRequest& request)
+{
+    QElapsedTimer timer;
+    timer.start();
+    m_controler->stop();
+    QTRY_VERIFY_WITH_TIMEOUT(request.isDone(), 1000);
+    QVERIFY(timer.elapsed() < 500);
+    QVERIFY(!request.getMove().m_isValid);
+}
+
+void TestQtGNUChessControler::isEngineAvailable_data()
+{
+    QTest::addColumn<bool>("isInstalled");
+    QTest::newRow("engine present") << true;
+    QTest::newRow("engine missing") << false;
+}
+
+void TestQtGNUChessControler::isEngineAvailable()
+{
+    QFETCH(bool, isInstalled);
+    if (isInstalled)
+        m_folder->installFake({});
+    QCOMPARE(QtGNUChessControler::isEngineAvailable(), isInstalled);
+}
+
+void TestQtGNUChessControler::firstSideIsToldWhiteAndGoBeforeAnyMove()
+{
+    startWithFake({});
+    m_controler->setColor(0);
+    notifyFromGameThread(*m_controler, moveOf("e7e5", 1));
+    QTRY_COMPARE(m_folder->input(), QByteArray("white\ngo\ne7e5\n"));
+    m_controler.reset();
+    QCOMPARE(m_folder->input(), QByteArray("white\ngo\ne7e5\nquit\n"));
+    QVERIFY(m_failures->reasons().isEmpty());
+}
+
+void TestQtGNUChessControler::secondSideHearsOnlyTheOtherSidesMoves()
+{
+    startWithFake({"read", "say My move is: e7e5"});
+    m_controler->setColor(1);
+    notifyFromGameThread(*m_controler, moveOf("e2e4", 0));
+    QTRY_COMPARE(m_folder->input(), QByteArray("e2e4\n"));
+    {
+        MoveRequest request(*m_controler);
+        QTRY_VERIFY(request.isDone());
+        QCOMPARE(request.getMove().m_color, 1);
+        notifyFromGameThread(*m_controler, request.getMove());
+    }
+    notifyFromGameThread(*m_controler, moveOf("g1f3", 0));
+    QTRY_COMPARE(m_folder->input(), QByteArray("e2e4\ng1f3\n"));
+    m_controler.reset();
+    QCOMPARE(m_folder->input(), QByteArray("e2e4\ng1f3\nquit\n"));
+}
+
+void TestQtGNUChessControler::otherSidesMoveIsSentInCoordinateNotation_data()
+{
+    QTest::addColumn<int>("engineColor");
+    QTest::addColumn<QString>("move");
+    QTest::addColumn<bool>("isValidated");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("plain move") << 1 << "g1f3" << false << QByteArray("g1f3\n");
+    QTest::newRow("corner squares") << 0 << "h8a1" << false << QByteArray("h8a1\n");
+    QTest::newRow("queen promotion") << 0 << "a2a1q" << false << QByteArray("a2a1q\n");
+    QTest::newRow("knight promotion") << 1 << "b7b8n" << false << QByteArray("b7b8n\n");
+    // The rules add "promotionID" to an accepted promotion; only the
+    // letter is sent.
+    QTest::newRow("validated promotion") << 1 << "h7h8r" << true << QByteArray("h7h8r\n");
+}
+
+void TestQtGNUChessControler::otherSidesMoveIsSentInCoordinateNotation()
+{
+    QFETCH(int, engineColor);
+    QFETCH(QString, move);
+    QFETCH(bool, isValidated);
+    QFETCH(QByteArray, expected);
+    startWithFake({});
+    m_controler->setColor(engineColor);
+    CMove played = moveOf(move.toLatin1().constData(), 1 - engineColor);
+    if (isValidated)
+        played.setProperty("promotionID", Rook);
+    notifyFromGameThread(*m_controler, played);
+    const QByteArray before = engineColor == 0 ? QByteArray("white\ngo\n") : QByteArray();
+    QTRY_COMPARE(m_folder->input(), before + expected);
+}
+
+void TestQtGNUChessControler::engineReplyGivesTheMove_data()
+{
+    QTest::addColumn<QStringList>("reply");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("failures");
+    QTest::newRow("as the bridge writes it") << QStringList{"say My move is: e2e4"} << "e2e4" << 0;
+    QTest::newRow("blank before the colon") << QStringList{"say My move is : e2e4"} << "e2e4" << 0;
+    QTest::newRow("carriage return") << QStringList{"say My move is: e2e4\\r"} << "e2e4" << 0;
+    QTest::newRow("promotion and carriage return") << QStringList{"say My move is: a7a8q\\r"} << "a7a8q" << 0;
+    QTest::newRow("split inside the marker")
+        << QStringList{"put My mo", "pause 300", "say ve is: e2e4"} << "e2e4" << 0;
+    QTest::newRow("split inside the move")
+        << QStringList{"put My move is: a7", "pause 300", "say a8n"} << "a7a8n" << 0;
+    QTest::newRow("other output first")
+        << QStringList{"say feature done=1", "say 1. ... g1f3", "say My move is : d2d4"} << "d2d4" << 0;
+    QTest::newRow("last line without line end") << QStringList{"put My move is: e2e4", "exit 0"} << "e2e4" << 1;
+}
+
+void TestQtGNUChessControler::engineReplyGivesTheMove()
+{
+    QFETCH(QStringList, reply);
+    QFETCH(QString, expected);
+    QFETCH(int, failures);
+    startWithFake(QStringList{"read", "read"} + reply);
+    m_controler->setColor(0);
+    MoveRequest request(*m_controler);
+    QTRY_VERIFY(request.isDone());
+    const CMove move = request.getMove();
+    const CMove wanted = moveOf(expected.toLatin1().constData(), 0);
+    QVERIFY(move.m_isValid);
+    QCOMPARE(move.m_color, 0);
+    QCOMPARE(move.m_start, wanted.m_start);
+    QCOMPARE(move.m_end, wanted.m_end);
+    QCOMPARE(move.hasProperty("promotion"), wanted.hasProperty("promotion"));
+    QCOMPARE(move.getProperty("promotion"), wanted.getProperty("promotion"));
+    QTRY_COMPARE(m_failures->reasons().size(), failures);
+}
+
+void TestQtGNUChessControler::everyStepIsLogged()
+{
+    startWithFake({"read", "read", "say My move is: e2e4"});
+    const int before = static_cast<int>(DebugLog::messages().size());
+    m_controler->setColor(0);
+    {
+        MoveRequest request(*m_controler);
+        QTRY_VERIFY(request.isDone());
+    }
+    const QStringList messages = DebugLog::messages().mid(before);
+    const QStringList expected = {"Send to GNUChess :  \"white\\n\"",
+                                  "Sent",
+                                  "Send to GNUChess :  \"go\\n\"",
+                                  "Strating to wait",
+                                  "State :  2",
+                                  "ReadReady",
+                                  "Read (data) :  \"My move is: e2e4\\n\"",
+                                  "Read : ' \"My move is: e2e4\" '"};
+    for (const QString& message : expected)
+        QVERIFY2(messages.contains(message), qPrintable("missing debug message: " + message));
+}
+
+void TestQtGNUChessControler::brokenEngineIsReportedOnceAndGameStopsPromptly_data()
+{
+    QTest::addColumn<QStringList>("script");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("dies with a reason")
+        << QStringList{"say Error (engine): gnuchess was not found", "exit 1"} << "gnuchess was not found";
+    QTest::newRow("dies") << QStringList{"exit 3"} << "exit code 3";
+    QTest::newRow("crashes") << QStringList{"crash"} << "crashed";
+    QTest::newRow("has no move") << QStringList{"say Error (no move): mate"} << "no move to play: mate";
+    QTest::newRow("unreadable move") << QStringList{"say My move is: z9z9"} << "cannot be read: 'z9z9'";
+    QTest::newRow("silent") << QStringList{} << "has not answered for 0.3 s";
+}
+
+// The engine plays Black; White's first move makes it answer per script.
+void TestQtGNUChessControler::brokenEngineIsReportedOnceAndGameStopsPromptly()
+{
+    QFETCH(QStringList, script);
+    QFETCH(QString, reason);
+    startWithFake(QStringList{"read"} + script);
+    m_controler->setAnswerLimit(300);
+    m_controler->setColor(1);
+    notifyFromGameThread(*m_controler, moveOf("e2e4", 0));
+    {
+        MoveRequest request(*m_controler);
+        QTRY_COMPARE(m_failures->reasons().size(), 1);
+        const QString told = m_failures->reasons().first();
+        QVERIFY2(told.startsWith("GNU Chess") && told.contains(reason), qPrintable(told));
+        verifyParked(request);
+        QCOMPARE(m_failures->reasons().size(), 1);
+        verifyStopsPromptly(request);
+    }
+    QElapsedTimer timer;
+    timer.start();
+    m_controler.reset();
+    QVERIFY(timer.elapsed() < 1500);
+}
+
+void TestQtGNUChessControler::engineThatCannotStartIsReportedAndNothingSpins_data()
+{
+    QTest::addColumn<bool>("isFilePresent");
+    QTest::newRow("missing") << false;
+    QTest::newRow("not a program") << true;
+}
+
+void TestQtGNUChessControler::engineThatCannotStartIsReportedAndNothingSpins()
+{
+    QFETCH(bool, isFilePresent);
+    if (isFilePresent) {
+        QFile file(QString::fromLatin1(QtGNUChessControler::enginePath));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a program\n");
+    }
+    QElapsedTimer timer;
+    timer.start();
+    m_controler->startEngine();
+    QVERIFY(timer.elapsed() < 5000);
+    m_controler->setColor(0);
+    MoveRequest request(*m_controler);
+    QTRY_COMPARE(m_failures->reasons().size(), 1);
+    QVERIFY2(m_failures->reasons().first().startsWith("GNU Chess could not be started from ./data/bin/win/gnuchess.exe"),
+             qPrintable(m_failures->reasons().first()));
+    QVERIFY(DebugLog::messages().filter(QStringLiteral("Error occured :  0")).size() >= 1);
+    verifyParked(request);
+    verifyStopsPromptly(request);
+    QCOMPARE(m_failures->reasons().size(), 1);
+}
+
+void TestQtGNUChessControler::refusedEngineMoveIsReportedOnce()
+{
+    startWithFake({"read", "read", "say My move is: e2e5"});
+    auto* pEngine = m_controler.release();
+    Game<ChessBoard, ChessRules> game;
+    game.addControler(pEngine);
+    game.addControler(new IdleControler);
+    RefusalCounter refusals;
+    game.addRenderer(&refusals);
+    GameRun run(game);
+    QTRY_COMPARE(m_failures->reasons().size(), 1);
+    const QString told = m_failures->reasons().first();
+    QVERIFY2(told.startsWith("GNU Chess played e2e5") && told.contains("refuse"), qPrintable(told));
+    const int passes = DebugLog::countPasses();
+    QTest::qWait(500);
+    QCOMPARE(m_failures->reasons().size(), 1);
+    QCOMPARE(DebugLog::countPasses(), passes);
+    QCOMPARE(refusals.getRefused(), 1);
+    QElapsedTimer timer;
+    timer.start();
+    game.stop();
+    QTRY_VERIFY_WITH_TIMEOUT(run.isDone(), 1000);
+    QVERIFY(timer.elapsed() < 500);
+    QVERIFY(!run.getResult());
+}
+
+void TestQtGNUChessControler::noEngineProcessOutlivesTheControler_data()
+{
+    QTest::addColumn<QStringList>("script");
+    QTest::addColumn<int>("maxMilliseconds");
+    QTest::newRow("engine quits") << QStringList{} << 900;
+    QTest::newRow("engine ignores quit") << QStringList{"hang"} << 3000;
+}
+
+void TestQtGNUChessControler::noEngineProcessOutlivesTheControler()
+{
+    QFETCH(QStringList, script);
+    QFETCH(int, maxMilliseconds);
+    startWithFake(script);
+    m_controler->setColor(1);
+    QTRY_VERIFY(m_folder->pid() > 0);
+    const pid_t pid = m_folder->pid();
+    QVERIFY(!isProcessGone(pid));
+    QElapsedTimer timer;
+    timer.start();
+    m_controler.reset();
+    QVERIFY(timer.elapsed() < maxMilliseconds);
+    QVERIFY(isProcessGone(pid));
+}
+
+QTEST_GUILESS_MAIN(TestQtGNUChessControler)
+#include "tst_QtGNUChessControler.moc"
