@@ -49,6 +49,8 @@ private:
     bool start();
     // One turn with a move already chosen; returns whether it was accepted.
     bool playMove(GameMove& move);
+    // What a move the rules have accepted changes; the players are told.
+    void acceptMove(GameMove& move);
     void notifyRenderers(const GameMove& move);
 
     std::vector<Controler<Board>*> m_controlers;
@@ -123,30 +125,36 @@ bool Game<Board, Rules>::run()
 template <class Board, class Rules>
 bool Game<Board, Rules>::playMove(GameMove& move)
 {
-    const int side = m_turn & 1;
     std::cout << "Legal move : " << move.m_isValid;
     const bool isAccepted = move.m_isValid && m_rules.isValidMove(m_board, move);
     if (isAccepted) {
         std::cout << "Move accepted" << std::endl;
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_rules.countMove(m_board, move);
-            m_board.applyMove(move);
-        }
-        m_notifier.notifyListeners(move);
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_history.add(move);
-        }
-        m_isDraw = m_rules.isDraw(m_board, m_history, side);
-        if (m_rules.isVictory(m_board, side))
-            m_winner = side;
-        ++m_turn;
+        acceptMove(move);
     } else {
         move.m_isValid = false;
     }
     notifyRenderers(move);
     return isAccepted;
+}
+
+template <class Board, class Rules>
+void Game<Board, Rules>::acceptMove(GameMove& move)
+{
+    const int side = m_turn & 1;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_rules.countMove(m_board, move);
+        m_board.applyMove(move);
+    }
+    m_notifier.notifyListeners(move);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_history.add(move);
+    }
+    m_isDraw = m_rules.isDraw(m_board, m_history, side);
+    if (m_rules.isVictory(m_board, side))
+        m_winner = side;
+    ++m_turn;
 }
 
 template <class Board, class Rules>
@@ -212,20 +220,11 @@ bool Game<Board, Rules>::load(const std::string& path)
         }
     }
 
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_board = replay.m_board;
-        m_history = replay.m_history;
-    }
-    m_rules = replay.m_rules;
-    m_turn = replay.m_turn;
-    m_winner = replay.m_winner;
-    m_isDraw = replay.m_isDraw;
-    if (!m_isStarted)
-        notifyRenderers(GameMove());
-    m_isStarted = true;
-    for (const SavedMove& saved : moves) {
-        m_notifier.notifyListeners(saved.m_move);
+    // The rules have judged every move on the copy (adding what they add to
+    // a move); the same moves now change this game, turn by turn.
+    start();
+    for (SavedMove& saved : moves) {
+        acceptMove(saved.m_move);
         notifyRenderers(saved.m_move);
     }
     return false;

@@ -209,8 +209,6 @@ bool HistorySaver::save(const std::string& path, const History& history, std::st
                         && ::rename(temporaryPath.c_str(), path.c_str()) == 0;
     if (!isWritten) {
         const int reason = errno;
-        if (file.isOpen())
-            file.close();
         ::unlink(temporaryPath.c_str());
         error = describeFile(path, "cannot be saved (" + systemReason(reason) + ")");
         return false;

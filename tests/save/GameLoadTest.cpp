@@ -52,7 +52,9 @@ TEST_F(GameLoadTest, LoadedGameEqualsThePlayedGame)
         EXPECT_EQ(loaded.m_game.getWinner(), played.m_game.getWinner());
         EXPECT_EQ(loaded.m_game.isDraw(), played.m_game.isDraw());
         EXPECT_EQ(save(loaded.m_game, "again.chess"), text) << "each full move once, the waiting move kept";
-        // The renderers see the set-up, then every move with what the rules added.
+        // The renderers see the set-up, then every move with what the rules
+        // added, each on the board it has just changed.
+        EXPECT_EQ(loaded.m_renderer.m_positions, played.m_renderer.m_positions);
         ASSERT_EQ(loaded.m_renderer.m_moves.size(), moves.size() + 1);
         EXPECT_FALSE(loaded.m_renderer.m_moves[0].m_isValid);
         for (std::size_t i = 0; i < moves.size(); ++i) {

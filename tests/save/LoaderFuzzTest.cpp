@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <random>
 
 namespace
@@ -23,22 +24,32 @@ std::string shown(const std::string& content)
     return text;
 }
 
+struct FileRemover
+{
+    ~FileRemover() { std::remove(path.c_str()); }
+    std::string path;
+};
+
 class LoaderFuzzTest : public ::testing::Test
 {
 protected:
     void check(const std::string& content)
     {
         SCOPED_TRACE(shown(content));
-        writeFile(m_path, content);
+        // A new file each time: rewriting one file makes the file system
+        // flush it to disk, which only slows the test down.
+        const std::string path = m_folder.path("fuzz-" + std::to_string(m_loaded + m_refused) + ".chess");
+        writeFile(path, content);
+        const FileRemover remover{path};
         ScriptedGame game;
         const auto start = std::chrono::steady_clock::now();
-        const bool isRefused = game.m_game.load(m_path);
+        const bool isRefused = game.m_game.load(path);
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
         const std::string error = game.m_game.getLastError();
         if (isRefused) {
             ++m_refused;
-            EXPECT_EQ(error.rfind(m_path, 0), 0u) << error;
-            EXPECT_GT(error.size(), m_path.size() + 2) << error;
+            EXPECT_EQ(error.rfind(path, 0), 0u) << error;
+            EXPECT_GT(error.size(), path.size() + 2) << error;
             EXPECT_TRUE(game.m_renderer.m_moves.empty());
             EXPECT_TRUE(game.m_game.m_board.getPieces().empty());
             return;
@@ -108,7 +119,6 @@ protected:
     }
 
     TempFolder m_folder;
-    const std::string m_path = m_folder.path("fuzz.chess");
     std::mt19937 m_random{20261215};
     unsigned m_loaded = 0;
     unsigned m_refused = 0;

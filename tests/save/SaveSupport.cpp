@@ -68,6 +68,13 @@ ScriptedControler::GameMove ScriptedControler::getMove()
     return parseMove(m_moves[m_next++], m_color);
 }
 
+void RecordingRenderer::notify(const ChessMove& move)
+{
+    m_moves.push_back(move);
+    if (m_board)
+        m_positions.push_back(describe(*m_board));
+}
+
 ScriptedGame::ScriptedGame(const std::vector<std::string>& moves, int firstToMove, std::function<void()> pace)
 {
     std::vector<std::string> sides[2];
@@ -77,6 +84,7 @@ ScriptedGame::ScriptedGame(const std::vector<std::string>& moves, int firstToMov
     m_pBlack = new ScriptedControler(sides[1], pace);
     m_game.addControler(m_pWhite);
     m_game.addControler(m_pBlack);
+    m_renderer.watch(&m_game.m_board);
     m_game.addRenderer(&m_renderer);
 }
 

@@ -56,15 +56,18 @@ private:
     std::function<void()> m_pace;
 };
 
-// Keeps every move it is shown.
+// Keeps every move it is shown and, once it watches a board, the position
+// that board showed at that moment.
 class RecordingRenderer : public Renderer<ChessBoard>
 {
 public:
-    void notify(const ChessMove& move) override { m_moves.push_back(move); }
+    void watch(const ChessBoard* pBoard) { m_board = pBoard; }
+    void notify(const ChessMove& move) override;
     void drawPieces() override {}
     void drawPiece(const ChessBoard::Coords&) override {}
 
     std::vector<ChessMove> m_moves;
+    std::vector<std::string> m_positions;
 };
 
 // A game of two scripted players, given the moves in the order played from
