@@ -9,6 +9,11 @@ bool hasMoved(const Piece& piece)
 {
     return piece.hasProperty("hasMoved") && piece.getProperty("hasMoved") != 0;
 }
+
+bool isKing(const Piece& piece)
+{
+    return piece.m_isOccupied && piece.m_type == King;
+}
 }
 
 ChessBoard::ChessBoard() : Board2D(8, 8) {}
@@ -24,6 +29,19 @@ void ChessBoard::applyMove(Move<Coords>& move)
         assert(false);
         return;
     }
+    // Kings seldom move: the king squares are looked for again only when a
+    // king leaves, lands on or is taken from a square.
+    const Coords& start = move.m_start;
+    const Coords& end = move.m_end;
+    const Coords besideEnd{end.x, start.y};
+    const bool wasKingInvolved = isKing(cell(start)) || isKing(cell(end)) || isKing(getPiece(besideEnd));
+    movePieces(move);
+    if (wasKingInvolved || isKing(cell(end)))
+        findKings();
+}
+
+void ChessBoard::movePieces(const Move<Coords>& move)
+{
     const Coords& start = move.m_start;
     const Coords& end = move.m_end;
     const Piece moving = cell(start);
@@ -81,6 +99,19 @@ void ChessBoard::setPieces(const std::vector<PlacedPiece>& pieces)
     for (const PlacedPiece& placed : pieces)
         if (isOnBoard(placed.first))
             cell(placed.first) = placed.second;
+    findKings();
+}
+
+void ChessBoard::findKings()
+{
+    m_kingSquares = {Coords{-1, -1}, Coords{-1, -1}};
+    for (int x = 0; x < maxSize; ++x)
+        for (int y = 0; y < maxSize; ++y) {
+            const Piece& piece = m_grid[x][y];
+            if (isKing(piece) && (piece.m_color == White || piece.m_color == Black)
+                && m_kingSquares[piece.m_color] == Coords{-1, -1})
+                m_kingSquares[piece.m_color] = Coords{x, y};
+        }
 }
 
 std::vector<PlacedPiece> ChessBoard::getPieces() const

@@ -2,6 +2,7 @@
 
 #include "Board2D.h"
 
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -31,8 +32,19 @@ public:
     const Coords& getEnPassantSquare() const { return m_enPassantSquare; }
     void setEnPassantSquare(const Coords& square) { m_enPassantSquare = square; }
 
+    // The square of the king of that colour (the first one by column, then
+    // row), or (-1, -1) when it has none. Kept up to date by every change of
+    // the board, so that the rules need not search the board for it.
+    Coords getKingSquare(int color) const
+    {
+        return color == White || color == Black ? m_kingSquares[color] : Coords{-1, -1};
+    }
+
 private:
+    void movePieces(const Move<Coords>& move);
     void applyCastling(const Move<Coords>& move);
+    void findKings();
 
     Coords m_enPassantSquare{-1, -1};
+    std::array<Coords, 2> m_kingSquares{};
 };

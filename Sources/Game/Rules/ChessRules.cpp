@@ -285,14 +285,9 @@ ChessRules::Coords ChessRules::findKing(const PieceList& pieces, int color) cons
 
 ChessRules::Coords ChessRules::findKing(const ChessBoard& board, int color) const
 {
-    for (int x = 0; x < 8; ++x)
-        for (int y = 0; y < 8; ++y) {
-            const Piece& piece = board.getPiece(Coords{x, y});
-            if (piece.m_isOccupied && piece.m_type == King && piece.m_color == color)
-                return Coords{x, y};
-        }
-    assert(false);
-    return Coords{-1, -1};
+    const Coords king = board.getKingSquare(color);
+    assert(Board2D::isOnBoard(king));
+    return king;
 }
 
 bool ChessRules::leavesKingInCheck(const ChessBoard& board, const ChessMove& move) const
