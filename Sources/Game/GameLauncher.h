@@ -10,8 +10,10 @@ class GameLauncher : public QThread
     Q_OBJECT
 
 public:
-    // The game is not owned; its owner deletes it after this thread has ended.
+    // The game is not owned; its owner deletes it after this launcher.
     explicit GameLauncher(AbstractGame* pGame);
+    // Waits for the thread to end.
+    ~GameLauncher() override;
 
 signals:
     void gameDraw();

@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -79,12 +80,13 @@ void LauncherTest::gameWithOnePlayerReportsNothing()
 {
     ChessGame game;
     game.addControler(new ScriptedControler({"e2e4"}));
-    GameLauncher launcher(&game);
-    QSignalSpy draws(&launcher, &GameLauncher::gameDraw);
-    QSignalSpy victories(&launcher, &GameLauncher::gameVictory);
+    auto launcher = std::make_unique<GameLauncher>(&game);
+    QSignalSpy draws(launcher.get(), &GameLauncher::gameDraw);
+    QSignalSpy victories(launcher.get(), &GameLauncher::gameVictory);
 
-    launcher.start();
-    QVERIFY(launcher.wait(5000));
+    launcher->start();
+    QVERIFY(launcher->wait(5000));
+    launcher.reset();
     QCOMPARE(draws.count(), 0);
     QCOMPARE(victories.count(), 0);
 }
@@ -111,12 +113,14 @@ void LauncherTest::reportsHowTheGameEnded()
 
     ChessGame game;
     addScriptedSides(game, moves);
-    GameLauncher launcher(&game);
-    QSignalSpy drawSpy(&launcher, &GameLauncher::gameDraw);
-    QSignalSpy victorySpy(&launcher, &GameLauncher::gameVictory);
+    auto launcher = std::make_unique<GameLauncher>(&game);
+    QSignalSpy drawSpy(launcher.get(), &GameLauncher::gameDraw);
+    QSignalSpy victorySpy(launcher.get(), &GameLauncher::gameVictory);
 
-    launcher.start();
-    QVERIFY(launcher.wait(5000));
+    launcher->start();
+    QVERIFY(launcher->wait(5000));
+    // Deleting the launcher joins its thread: what it recorded is ours now.
+    launcher.reset();
     QCOMPARE(drawSpy.count(), draws);
     QList<int> reportedWinners;
     for (const QList<QVariant>& arguments : victorySpy)
@@ -132,10 +136,10 @@ void LauncherTest::stoppedGameEndsItsThreadAtOnce()
     game.addControler(new QtControler());
     RecordingRenderer renderer;
     game.addRenderer(&renderer);
-    GameLauncher launcher(&game);
-    QSignalSpy draws(&launcher, &GameLauncher::gameDraw);
-    QSignalSpy victories(&launcher, &GameLauncher::gameVictory);
-    launcher.start();
+    auto launcher = std::make_unique<GameLauncher>(&game);
+    QSignalSpy draws(launcher.get(), &GameLauncher::gameDraw);
+    QSignalSpy victories(launcher.get(), &GameLauncher::gameVictory);
+    launcher->start();
     white->moveReceiver(parseMove("e2e4", White));
     // The set-up and White's move have been reported: the game waits for Black.
     QTRY_COMPARE(renderer.count(), std::size_t(2));
@@ -143,9 +147,11 @@ void LauncherTest::stoppedGameEndsItsThreadAtOnce()
     QElapsedTimer clock;
     clock.start();
     game.stop();
-    QVERIFY(launcher.wait(1000));
-    qInfo("game thread ended %lld ms after stop()", static_cast<long long>(clock.elapsed()));
-    QVERIFY(clock.elapsed() < 500);
+    QVERIFY(launcher->wait(1000));
+    const qint64 elapsed = clock.elapsed();
+    qInfo("game thread ended %lld ms after stop()", static_cast<long long>(elapsed));
+    QVERIFY(elapsed < 500);
+    launcher.reset();
     QCOMPARE(draws.count(), 0);
     QCOMPARE(victories.count(), 0);
 }
