@@ -61,6 +61,7 @@ void GameWidget::newGame()
         return;
     clearGame();
     showGame(createGame(dialog.getGameType(), dialog.getPlayers()), White);
+    startLauncher();
     resize(800, 600);
     m_saveAction->setEnabled(true);
 }
@@ -81,6 +82,9 @@ void GameWidget::loadGame()
     clearGame();
     showGame(std::move(loaded), sideToMoveAfter(fileName));
     m_saveAction->setEnabled(true);
+    // A game saved after its end is shown, not played on.
+    if (!announceOutcome())
+        startLauncher();
 }
 
 void GameWidget::saveGame()
@@ -179,7 +183,6 @@ void GameWidget::showGame(Assembly assembly, int sideToMove)
     }
     game->addRenderer(m_display);
     m_game = game;
-    startLauncher();
 }
 
 void GameWidget::startLauncher()
@@ -188,6 +191,15 @@ void GameWidget::startLauncher()
     connect(m_launcher, &GameLauncher::gameDraw, this, &GameWidget::draw);
     connect(m_launcher, &GameLauncher::gameVictory, this, &GameWidget::victory);
     m_launcher->start(QThread::InheritPriority);
+}
+
+bool GameWidget::announceOutcome()
+{
+    if (m_game->isDraw())
+        draw();
+    if (m_game->hasWinner())
+        victory(m_game->getWinner());
+    return m_game->isDraw() || m_game->hasWinner();
 }
 
 void GameWidget::showMessage(const QString& text)

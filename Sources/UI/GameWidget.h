@@ -62,9 +62,11 @@ private:
     void createMenu();
     Assembly createGame(GameType type, const QList<int>& players);
     void createControlers(Assembly& assembly, const QList<int>& players);
-    // Puts the game on a new board view, makes it current and starts it.
+    // Puts the game on a new board view and makes it current.
     void showGame(Assembly assembly, int sideToMove);
     void startLauncher();
+    // Shows how the current game ended; false while it goes on.
+    bool announceOutcome();
     static void showMessage(const QString& text);
 
     static void makeSavedGamesFolder();

@@ -91,7 +91,7 @@ private:
     void answer()
     {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible())
+        if (m_isAnswering || !modal || !modal->isVisible())
             return;
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             m_messages.append({box->windowTitle(), box->text()});
@@ -104,12 +104,24 @@ private:
                 dialog->reject();
             return;
         }
+        // Answered from a call of its own: an answer may open another
+        // dialog (a question about overwriting, say), which this timer must
+        // be free to see.
+        m_isAnswering = true;
         const Answer next = m_answers.front();
         m_answers.pop_front();
-        next(modal);
+        QMetaObject::invokeMethod(
+            &m_timer,
+            [this, next, dialog = QPointer<QWidget>(modal)] {
+                m_isAnswering = false;
+                if (dialog)
+                    next(dialog);
+            },
+            Qt::QueuedConnection);
     }
 
     QTimer m_timer;
+    bool m_isAnswering = false;
     std::deque<Answer> m_answers;
     QList<Message> m_messages;
     QStringList m_unexpected;
@@ -154,6 +166,9 @@ inline ModalAnswerer::Answer chooseFile(const QString& path, QString* pProposed 
         QVERIFY(dialog);
         if (pProposed)
             *pProposed = dialog->selectedFiles().value(0);
+        // The dialog leaves a name being typed alone.
+        if (QWidget* focused = dialog->focusWidget())
+            focused->clearFocus();
         dialog->selectFile(path);
         // Through the base, whose accept() is public, as the OK button does.
         static_cast<QDialog*>(dialog)->accept();

@@ -39,6 +39,8 @@ private slots:
     void brokenFileLeavesTheGamePlaying_data();
     void brokenFileLeavesTheGamePlaying();
     void loadedGameIsContinued();
+    void finishedGameIsShownNotPlayed_data();
+    void finishedGameIsShownNotPlayed();
 
 private:
     // A game between two people, set up on the board; none on failure.
@@ -258,6 +260,36 @@ void GameFlowTest::loadedGameIsContinued()
     QTRY_VERIFY(board::hasPiece(view, "c6", Black, Knight));
     QVERIFY(play({"f1", "c4", White, Bishop}));
     QCOMPARE(save("continued.chess"), QStringLiteral("e2e4 - e7e5 g1f3 - b8c6 f1c4"));
+}
+
+void GameFlowTest::finishedGameIsShownNotPlayed_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("mate") << QByteArray("f2f3 - e7e5\ng2g4 - d8h4\n") << "Black wins the game";
+    QTest::newRow("draw") << QByteArray("g1f3 - g8f6\nf3g1 - f6g8\ng1f3 - g8f6\nf3g1 - f6g8\n") << "Draw !";
+}
+
+void GameFlowTest::finishedGameIsShownNotPlayed()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, outcome);
+    QVERIFY(m_folder->write("savedGames/finished.chess", content));
+
+    m_answerer->expect(answers::chooseFile(m_folder->filePath("savedGames/finished.chess")));
+    m_window->loadGame();
+    QCOMPARE(m_answerer->messageTexts(), QStringList{outcome});
+    Qt2DDisplay* view = boardView(*m_window);
+    QVERIFY(view);
+    QTRY_VERIFY(board::hasPiece(view, "e1", White, King));
+    const QString saved = savedMoves(content);
+    QCOMPARE(save("again.chess"), saved);
+
+    // Nobody plays on: a move White could make is not taken, and the end
+    // is not announced twice.
+    board::drag(view, "b1", "c3");
+    QVERIFY(!QTest::qWaitFor([this] { return m_answerer->messages().size() > 1; }, 300));
+    QCOMPARE(save("after-drag.chess"), saved);
 }
 
 QTEST_MAIN(GameFlowTest)
