@@ -211,10 +211,27 @@ void QtGNUChessControler::processFinished(int exitCode, QProcess::ExitStatus sta
 void QtGNUChessControler::sendCommand(const QByteArray& text)
 {
     const QByteArray line = text + '\n';
-    if (QThread::currentThread() == thread())
+    if (QThread::currentThread() == thread()) {
+        writeOutbox();
         writeLine(line);
-    else
-        QMetaObject::invokeMethod(this, [this, line] { writeLine(line); }, Qt::QueuedConnection);
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_outbox.push_back(line);
+    }
+    QMetaObject::invokeMethod(this, "writeOutbox", Qt::QueuedConnection);
+}
+
+void QtGNUChessControler::writeOutbox()
+{
+    std::deque<QByteArray> lines;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        lines.swap(m_outbox);
+    }
+    for (const QByteArray& line : lines)
+        writeLine(line);
 }
 
 void QtGNUChessControler::writeLine(const QByteArray& line)
@@ -244,7 +261,8 @@ void QtGNUChessControler::handOver(const QByteArray& line)
 
 void QtGNUChessControler::report(const QString& reason)
 {
-    if (m_hasReported.exchange(true))
+    // A stopped game is being torn down: nobody waits for this engine.
+    if (isStopped() || m_hasReported.exchange(true))
         return;
     qDebug() << "Engine failed : " << reason;
     if (QThread::currentThread() == thread())

@@ -20,9 +20,10 @@
 // Threads: the process belongs to the thread that created the controler
 // (the GUI thread) and is only ever touched there. Its output is cut into
 // lines on that thread and handed to getMove() on the game thread through
-// a mutex and a condition variable; notify() on the game thread posts its
-// line to the GUI thread instead of writing itself. So getMove() needs the
-// GUI thread's event loop running, and stop() wakes it at once.
+// a mutex and a condition variable; notify() on the game thread leaves its
+// line in an outbox under the same mutex and wakes the GUI thread to write
+// it. So the engine is only heard while the GUI thread's event loop runs;
+// stop() wakes a waiting getMove() at once.
 class QtGNUChessControler : public QObject, public Controler<ChessBoard>
 {
     Q_OBJECT
@@ -59,15 +60,18 @@ private slots:
     void errorOccured(QProcess::ProcessError error);
     void readOutput();
     void processFinished(int exitCode, QProcess::ExitStatus status);
+    // Writes the lines the game thread left in the outbox.
+    void writeOutbox();
 
 private:
-    // From any thread: written at once on the process's thread, posted
-    // there otherwise.
+    // From any thread: written at once on the process's thread, left in
+    // the outbox for it otherwise.
     void sendCommand(const QByteArray& text);
     void writeLine(const QByteArray& line);
     void handOver(const QByteArray& line);
-    // Emits engineFailed the first time only; on the GUI thread the signal
-    // is posted so that whoever assembles the game can still connect to it.
+    // Emits engineFailed the first time only, and not once stopped; on the
+    // GUI thread the signal is posted so that whoever assembles the game
+    // can still connect to it.
     void report(const QString& reason);
     // The next line from the engine; false when the wait ended without one.
     bool takeLine(QByteArray& line, qint64 milliseconds);
@@ -96,6 +100,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_changed;
     std::deque<QByteArray> m_lines;
+    std::deque<QByteArray> m_outbox;
     bool m_isRunning = false;
 
     std::atomic<int> m_answerLimit{30000};

@@ -15,6 +15,8 @@ namespace
 constexpr int wantedHalfMoves = 200;
 constexpr int requiredHalfMoves = 60;
 
+using ChessGame = Game<ChessBoard, ChessRules>;
+
 // Every move attempt the game shows, accepted or refused.
 class MoveRecorder : public Renderer<ChessBoard>
 {
@@ -26,10 +28,11 @@ public:
             m_isSetUp = true;
             return;
         }
-        if (move.m_isValid)
-            m_accepted.append(toText(move));
-        else
+        if (!move.m_isValid) {
             m_refused.append(toText(move));
+            return;
+        }
+        m_accepted.append(toText(move));
     }
     void drawPieces() override {}
     void drawPiece(const ChessBoard::Coords&) override {}
@@ -98,7 +101,7 @@ void TestEngineMatch::everyEngineMovePassesOurRules()
 {
     QFETCH(QByteArray, moveTime);
     qputenv("SIXTYFOUR_MOVE_TIME_MS", moveTime);
-    Game<ChessBoard, ChessRules> game;
+    ChessGame game;
     FailureLog failures;
     for (int side = 0; side < 2; ++side) {
         auto* pEngine = new QtGNUChessControler;
@@ -108,24 +111,20 @@ void TestEngineMatch::everyEngineMovePassesOurRules()
     }
     MoveRecorder recorder;
     game.addRenderer(&recorder);
-    bool hasEnded = false;
     {
         GameRun run(game);
         QTRY_VERIFY_WITH_TIMEOUT(run.isDone() || recorder.getAccepted().size() >= wantedHalfMoves ||
                                      !recorder.getRefused().isEmpty() || !failures.reasons().isEmpty(),
                                  90000);
-        hasEnded = run.isDone();
     }
     const QStringList accepted = recorder.getAccepted();
-    qInfo() << "Half-moves played:" << accepted.size() << (hasEnded ? "(game over)" : "") << accepted.join(' ');
-    QVERIFY2(failures.reasons().isEmpty(),
-             qPrintable(failures.reasons().join('\n') + "\nlast messages:\n" + DebugLog::lastMessages(30).join('\n')));
+    const bool isOver = game.hasWinner() || game.isDraw();
+    qInfo() << "Half-moves played:" << accepted.size() << (isOver ? "(game over)" : "") << accepted.join(' ');
+    QVERIFY2(failures.reasons().isEmpty(), qPrintable(failures.reasons().join('\n') + "\nafter " + accepted.join(' ') +
+                                                      "\nlast messages:\n" + DebugLog::lastMessages(30).join('\n')));
     QVERIFY2(recorder.getRefused().isEmpty(),
              qPrintable("refused engine moves: " + recorder.getRefused().join(' ') + " after " + accepted.join(' ')));
-    if (hasEnded)
-        QVERIFY(game.hasWinner() || game.isDraw());
-    else
-        QVERIFY(accepted.size() >= requiredHalfMoves);
+    QVERIFY(isOver || accepted.size() >= requiredHalfMoves);
 }
 
 QTEST_GUILESS_MAIN(TestEngineMatch)

@@ -137,6 +137,7 @@ private slots:
     void engineThatCannotStartIsReportedAndNothingSpins_data();
     void engineThatCannotStartIsReportedAndNothingSpins();
     void refusedEngineMoveIsReportedOnce();
+    void stoppedControlerDoesNotReport();
     void noEngineProcessOutlivesTheControler_data();
     void noEngineProcessOutlivesTheControler();
 
@@ -424,6 +425,20 @@ void TestQtGNUChessControler::refusedEngineMoveIsReportedOnce()
     QTRY_VERIFY_WITH_TIMEOUT(run.isDone(), 1000);
     QVERIFY(timer.elapsed() < 500);
     QVERIFY(!run.getResult());
+}
+
+// Once the game is being torn down nobody is to be told about its engine.
+void TestQtGNUChessControler::stoppedControlerDoesNotReport()
+{
+    startWithFake({"read", "exit 3"});
+    m_controler->setColor(1);
+    QTRY_VERIFY(m_folder->pid() > 0);
+    const pid_t pid = m_folder->pid();
+    m_controler->stop();
+    notifyFromGameThread(*m_controler, moveOf("e2e4", 0));
+    QTRY_VERIFY(isProcessGone(pid));
+    QCoreApplication::processEvents();
+    QVERIFY(m_failures->reasons().isEmpty());
 }
 
 void TestQtGNUChessControler::noEngineProcessOutlivesTheControler_data()
