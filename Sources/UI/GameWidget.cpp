@@ -89,6 +89,8 @@ void GameWidget::loadGame()
 
 void GameWidget::saveGame()
 {
+    if (!m_game)
+        return;
     makeSavedGamesFolder();
     const QString proposed = QLatin1String(savedGamesFolder) + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))
                              + QLatin1String(savedGameExtension);

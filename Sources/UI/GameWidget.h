@@ -12,7 +12,6 @@
 #include <memory>
 #include <string>
 
-class AbstractGame;
 class GameLauncher;
 class QAction;
 class QCloseEvent;

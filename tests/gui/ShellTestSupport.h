@@ -266,10 +266,18 @@ inline QAction* menuAction(const GameWidget& window, const QString& text)
     return nullptr;
 }
 
-// Threads of this process, from the kernel's own list.
-inline int threadCount()
+// Game threads of this process, by the name Qt gives a thread after its
+// class, from the kernel's own list.
+inline int gameThreadCount()
 {
-    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+    int count = 0;
+    const QString tasks = QStringLiteral("/proc/self/task/");
+    for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(tasks + task + QStringLiteral("/comm"));
+        if (name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == "GameLauncher")
+            ++count;
+    }
+    return count;
 }
 
 // The words of a saved game, so that line ends do not matter.

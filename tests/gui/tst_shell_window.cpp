@@ -199,14 +199,13 @@ void WindowTest::newGameStopsTheRunningGamePromptly()
     GameWidget window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const int threadsWithoutGame = threadCount();
 
     startGame(window, answerer, {person, person});
     QPointer<Qt2DDisplay> firstView = boardView(window);
     QVERIFY(firstView);
     // The game thread has set the board up and waits for White's move.
     QTRY_VERIFY(board::hasPiece(firstView, "e2", White, Pawn));
-    QCOMPARE(threadCount(), threadsWithoutGame + 1);
+    QCOMPARE(gameThreadCount(), 1);
 
     QElapsedTimer clock;
     clock.start();
@@ -216,7 +215,7 @@ void WindowTest::newGameStopsTheRunningGamePromptly()
     QVERIFY(elapsed < 1000);
     QVERIFY(!firstView);
     QVERIFY(boardView(window));
-    QTRY_COMPARE(threadCount(), threadsWithoutGame + 1);
+    QTRY_COMPARE(gameThreadCount(), 1);
     QTRY_VERIFY(board::hasPiece(boardView(window), "e2", White, Pawn));
 }
 
@@ -235,11 +234,10 @@ void WindowTest::closingStopsTheGamePromptly()
     GameWidget window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const int threadsWithoutGame = threadCount();
     startGame(window, answerer, {person, person});
     QPointer<Qt2DDisplay> view = boardView(window);
     QTRY_VERIFY(view && board::hasPiece(view, "e2", White, Pawn));
-    QCOMPARE(threadCount(), threadsWithoutGame + 1);
+    QCOMPARE(gameThreadCount(), 1);
 
     QElapsedTimer clock;
     clock.start();
@@ -253,7 +251,7 @@ void WindowTest::closingStopsTheGamePromptly()
     QVERIFY(!window.isVisible());
     QVERIFY(!view);
     QVERIFY(!menuAction(window, "&Save")->isEnabled());
-    QTRY_COMPARE(threadCount(), threadsWithoutGame);
+    QTRY_COMPARE(gameThreadCount(), 0);
 }
 
 QTEST_MAIN(WindowTest)

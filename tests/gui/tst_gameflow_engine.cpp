@@ -1,0 +1,114 @@
+// Games played by the engine in the real window: while the engines play, the
+// window tears the game down promptly and leaves neither the game thread nor
+// an engine process behind. Runs from the build folder, where the engine
+// lives; skipped where it is not installed.
+
+#include "ShellTestSupport.h"
+
+#include "Controlers/QtGNUChessControler.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <unistd.h>
+
+namespace {
+
+const QString engine = QStringLiteral("GNUChess");
+const QString person = QStringLiteral("Player");
+
+// The processes whose parent is this one, from the kernel's process list.
+int childProcessCount()
+{
+    int count = 0;
+    const QString self = QString::number(getpid());
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (name) state ppid ...": the name may hold blanks, not ')'.
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1 && fields[1] == self.toLatin1())
+            ++count;
+    }
+    return count;
+}
+
+// Every first move of either side ends on the four middle rows.
+bool hasMoveBeenPlayed(const Qt2DDisplay* pView)
+{
+    for (char column = 'a'; column <= 'h'; ++column) {
+        for (char row = '3'; row <= '6'; ++row) {
+            const char name[] = {column, row, '\0'};
+            if (board::pieceOn(pView, name))
+                return true;
+        }
+    }
+    return false;
+}
+
+}
+
+class EngineFlowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void teardownDuringEngineGameIsPrompt_data();
+    void teardownDuringEngineGameIsPrompt();
+};
+
+void EngineFlowTest::initTestCase()
+{
+    if (!QtGNUChessControler::isEngineAvailable())
+        QSKIP("no engine at ./data/bin/win/gnuchess.exe");
+}
+
+void EngineFlowTest::teardownDuringEngineGameIsPrompt_data()
+{
+    QTest::addColumn<bool>("isClosed");
+    QTest::newRow("window closed") << true;
+    QTest::newRow("New Game") << false;
+}
+
+void EngineFlowTest::teardownDuringEngineGameIsPrompt()
+{
+    QFETCH(bool, isClosed);
+    ModalAnswerer answerer;
+    GameWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(childProcessCount(), 0);
+
+    answerer.expect(answers::choosePlayers({engine, engine}));
+    window.newGame();
+    QPointer<Qt2DDisplay> view = boardView(window);
+    QVERIFY(view);
+    QCOMPARE(childProcessCount(), 2);
+    // The engines have set the game going; they are at work on the next move.
+    QTRY_VERIFY_WITH_TIMEOUT(hasMoveBeenPlayed(view) || !answerer.messages().isEmpty(), 30000);
+    if (!answerer.messages().isEmpty())
+        QSKIP(qPrintable("the engine could not play: " + answerer.messages()[0].text));
+
+    QElapsedTimer clock;
+    clock.start();
+    if (isClosed) {
+        window.close();
+    } else {
+        answerer.expect(answers::choosePlayers({person, person}));
+        window.newGame();
+    }
+    const qint64 elapsed = clock.elapsed();
+    qInfo("tearing down the engines' game took %lld ms", static_cast<long long>(elapsed));
+    QVERIFY(elapsed < 1000);
+    QVERIFY(!view);
+    QCOMPARE(childProcessCount(), 0);
+    QTRY_COMPARE(gameThreadCount(), isClosed ? 0 : 1);
+    QVERIFY(answerer.messages().isEmpty());
+    QVERIFY(answerer.unexpectedDialogs().isEmpty());
+}
+
+QTEST_MAIN(EngineFlowTest)
+#include "tst_gameflow_engine.moc"
