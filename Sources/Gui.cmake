@@ -2,7 +2,6 @@
 # need no edit here.
 find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets Svg SvgWidgets)
 set(CMAKE_AUTOMOC ON)
-set(CMAKE_AUTORCC ON)
 
 file(GLOB SIXTYFOUR_GUI_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_SOURCE_DIR}/GameFactory.cpp
@@ -20,8 +19,12 @@ file(GLOB SIXTYFOUR_GUI_HEADERS CONFIGURE_DEPENDS
 )
 
 # Everything but main, so that the widget tests link the real classes.
-add_library(sixtyfour-gui STATIC ${SIXTYFOUR_GUI_SOURCES} ${SIXTYFOUR_GUI_HEADERS}
-  ${CMAKE_SOURCE_DIR}/pieces/pieces.qrc)
+add_library(sixtyfour-gui STATIC ${SIXTYFOUR_GUI_SOURCES} ${SIXTYFOUR_GUI_HEADERS})
+# Linked into every program that links the library, so the images are there
+# without an explicit initialisation.
+file(GLOB SIXTYFOUR_PIECE_IMAGES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/pieces/*.svg)
+qt_add_resources(sixtyfour-gui pieces PREFIX "/pieces" BASE ${CMAKE_SOURCE_DIR}/pieces
+  FILES ${SIXTYFOUR_PIECE_IMAGES})
 target_link_libraries(sixtyfour-gui PUBLIC sixtyfour-core Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Svg Qt6::SvgWidgets)
 
 add_executable(sixtyfour main.cpp)

@@ -3,7 +3,7 @@
 #include "Game/Boards/ChessBoard.h"
 #include "Game/Controler.h"
 // Declares the move's meta-type, which the slot's signature needs first.
-#include "Renderers/Qt2DDisplay.h"
+#include "Renderers/CMove.h"
 
 #include <QList>
 #include <QMutex>

@@ -13,6 +13,8 @@ public:
     virtual bool hasWinner() = 0;
     virtual int getWinner() = 0;
     virtual bool isDraw() = 0;
+    // The colour whose move the game waits for.
+    virtual int getSideToMove() = 0;
     // True when loading failed.
     virtual bool load(const std::string& path) = 0;
     virtual bool save(const std::string& path) = 0;

@@ -36,6 +36,7 @@ public:
     bool hasWinner() override { return m_winner != -1; }
     int getWinner() override { return m_winner; }
     bool isDraw() override { return m_isDraw; }
+    int getSideToMove() override { return m_turn & 1; }
     bool load(const std::string& path) override;
     bool save(const std::string& path) override;
     std::string getLastError() const override { return m_lastError; }

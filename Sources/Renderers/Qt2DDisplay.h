@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CMove.h"
 #include "Game/Boards/ChessBoard.h"
 #include "Game/Rules/Rules.h"
 #include "Renderer2D.h"
@@ -23,8 +24,6 @@ class QGraphicsRectItem;
 class QSvgRenderer;
 class Qt2DPiece;
 
-typedef Move<ChessBoard::Coords> CMove;
-Q_DECLARE_METATYPE(CMove)
 
 // The chess board on a graphics scene, and the game's renderer. White stands
 // on the top two rows. A person drags pieces with the left button and holds

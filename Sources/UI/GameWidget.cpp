@@ -3,7 +3,6 @@
 #include "Controlers/QtControler.h"
 #include "Controlers/QtGNUChessControler.h"
 #include "Game/GameLauncher.h"
-#include "Game/HistorySaver.h"
 #include "NewGameDialog.h"
 #include "Renderers/Qt2DDisplay.h"
 
@@ -80,7 +79,8 @@ void GameWidget::loadGame()
         return;
     }
     clearGame();
-    showGame(std::move(loaded), sideToMoveAfter(fileName));
+    const int sideToMove = loaded.game->getSideToMove();
+    showGame(std::move(loaded), sideToMove);
     m_saveAction->setEnabled(true);
     // A game saved after its end is shown, not played on.
     if (!announceOutcome())
@@ -219,11 +219,4 @@ void GameWidget::makeSavedGamesFolder()
 std::string GameWidget::toFileName(const QString& path)
 {
     return QFile::encodeName(path).toStdString();
-}
-
-int GameWidget::sideToMoveAfter(const std::string& savedGame)
-{
-    std::string error;
-    const std::size_t moveCount = HistorySaver().load(savedGame, error).size();
-    return moveCount % 2 == 0 ? White : Black;
 }

@@ -70,7 +70,6 @@ private:
 
     static void makeSavedGamesFolder();
     static std::string toFileName(const QString& path);
-    static int sideToMoveAfter(const std::string& savedGame);
 
     GameLauncher* m_launcher = nullptr;
     AbstractGame* m_game = nullptr;

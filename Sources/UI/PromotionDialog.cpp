@@ -12,16 +12,6 @@
 
 #include <cassert>
 
-// The piece images are compiled into the same static library as this file,
-// which every program showing a piece links: naming their initialiser here
-// keeps the linker from dropping them.
-static int registerPieceImages()
-{
-    Q_INIT_RESOURCE(pieces);
-    return 0;
-}
-[[maybe_unused]] static const int pieceImagesRegistered = registerPieceImages();
-
 // The widgets of the dialog. The four radio buttons share one parent, so
 // exactly one of them is checked at any time.
 class PromotionDialogForm
