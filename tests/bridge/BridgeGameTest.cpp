@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -43,6 +44,31 @@ void sendForced(BridgeProcess& bridge, const std::vector<std::string>& moves)
     bridge.send("force");
     for (const std::string& move : moves)
         bridge.send(move);
+}
+
+// A game GNU Chess played against itself at 10 ms a move, cut where its rook
+// ending first reached the position it then kept repeating, and finished with
+// both rooks exchanged: bare kings, White to move. GNU Chess races through its
+// iterations here and, searching by time alone, aborts (an assertion on its
+// own output buffer) in one search in twenty to four in five, by our runs.
+const char* const kGameToBareKings =
+    "d2d4 g8f6 c2c4 e7e6 g1f3 f8b4 b1d2 d7d5 a2a3 b4d6 c4c5 d6e7 e2e3 e8g8 f1d3 b7b6 f3e5 b6c5 e1g1 "
+    "c5c4 d3c2 b8d7 d1f3 c8a6 e5c6 d8e8 f1e1 d7b6 c6e7 e8e7 e3e4 g7g6 e4d5 a6b7 f3e2 b7d5 d2f3 d5f3 "
+    "e2f3 b6d5 c1g5 a8b8 a1b1 f8d8 e1e5 d8d6 c2e4 h7h6 g5h6 b8b3 f3e2 f6e4 e2e4 d5f6 e4a8 e7d8 a8d8 "
+    "d6d8 h6g5 g8g7 e5c5 d8d4 g5f6 g7f6 g1f1 b3b7 f1e2 e6e5 c5c6 f6f5 f2f3 d4h4 h2h3 f7f6 e2d2 a7a5 "
+    "c6c5 a5a4 d2c2 h4d4 c5a5 b7b6 b1g1 c4c3 b2c3 d4c4 c2d3 c4h4 a5c5 b6b3 c5c7 b3a3 c7d7 f5e6 d7d8 "
+    "a3a2 d8b8 a4a3 g1b1 a2g2 b1b6 e6f5 b8f8 f5g5 f8f6 g5h6 b6a6 a3a2 f6f8 h6g5 f8g8 g5f4 g8f8 f4g3 "
+    "a6g6 g3h3 g6a6 g2f2 f8g8 f2f3 d3c2 f3f2 c2b3 h4h7 g8b8 e5e4 a6a2 e4e3 a2a1 h3g4 b8g8 g4f4 g8f8 "
+    "f4e4 f8e8 e4f3 e8f8 f3g3 f8g8 g3h2 c3c4 e3e2 a1e1 h7d7 b3c2 d7e7 c2d2 e7e5 c4c5 e5c5 e1e2 f2e2 "
+    "d2e2 c5e5 e2d2 e5e6 g8h8 h2g2 d2c1 g2f3 c1b1 e6e2 h8e8 f3f2 e8e2 f2e2";
+
+std::vector<std::string> wordsOf(const std::string& text)
+{
+    std::istringstream stream(text);
+    std::vector<std::string> words;
+    for (std::string word; stream >> word;)
+        words.push_back(word);
+    return words;
 }
 
 void expectCleanQuit(BridgeProcess& bridge)
@@ -104,6 +130,30 @@ TEST(BridgeWithGnuChess, TwoBridgesPlayAnOpeningAgainstEachOther)
     EXPECT_EQ(white.waitForExit(2s), 0);
     EXPECT_EQ(black.waitForExit(2s), 0);
     EXPECT_TRUE(noChildLeft());
+}
+
+// Where GNU Chess by itself crashes, the bridge plays on: "go" hands the
+// engine the side to move each time, so it moves both kings in turn, each
+// search as in a game, at the tests' move time and at the window's.
+TEST(BridgeWithGnuChess, PlaysBareKingsWhereGnuChessAborts)
+{
+    const std::vector<std::string> game = wordsOf(kGameToBareKings);
+    for (const char* moveTimeMs : {"10", "1000"}) {
+        BridgeProcess bridge(withGnuChess(moveTimeMs));
+        BoardTracker board;
+        for (const std::string& move : game) {
+            ASSERT_EQ(board.problemWith(move), "") << move;
+            board.play(move);
+        }
+        sendForced(bridge, game);
+        for (int search = 1; search <= 12; ++search) {
+            bridge.send("go");
+            const std::string move = bridge.readMove();
+            ASSERT_EQ(board.problemWith(move), "") << moveTimeMs << " ms, search " << search;
+            board.play(move);
+        }
+        expectCleanQuit(bridge);
+    }
 }
 
 TEST(BridgeWithGnuChess, PromotesWithALowercaseLetter)

@@ -18,6 +18,7 @@
 namespace {
 
 const std::string kNoMoveLine = "Error (no move): the engine has no move in this position";
+const std::string kStoppedLine = "Error (engine): GNU Chess stopped unexpectedly";
 
 } // namespace
 
@@ -34,6 +35,7 @@ protected:
             {"FAKE_ENGINE_ON_START", std::nullopt},
             {"FAKE_ENGINE_ON_GO", std::nullopt},
             {"FAKE_ENGINE_CHECK_FD", std::nullopt},
+            {"FAKE_ENGINE_CRASHES", std::nullopt},
         };
         for (const auto& [name, value] : changes)
             result[name] = value;
@@ -41,6 +43,16 @@ protected:
     }
 
     std::vector<std::string> engineLog() const { return m_folder.lines("engine.log"); }
+
+    // What the bridge tells every engine it starts before anything else.
+    static std::vector<std::string> handshake()
+    {
+        std::vector<std::string> lines = {"args=--uci LC_ALL=C", "uci"};
+        if (std::filesystem::exists("/usr/share/gnuchess/smallbook.bin"))
+            lines.push_back("setoption name BookFile value /usr/share/gnuchess/smallbook.bin");
+        lines.push_back("isready");
+        return lines;
+    }
 
     static void expectCleanQuit(BridgeProcess& bridge)
     {
@@ -62,11 +74,10 @@ TEST_F(BridgeWithFakeEngine, SpeaksUciToTheEngine)
     EXPECT_EQ(bridge.readMove(), "e2e4"); // the fake always says the same
     expectCleanQuit(bridge);
 
-    std::vector<std::string> expected = {"args=--uci LC_ALL=C", "uci"};
-    if (std::filesystem::exists("/usr/share/gnuchess/smallbook.bin"))
-        expected.push_back("setoption name BookFile value /usr/share/gnuchess/smallbook.bin");
-    for (const char* line : {"isready", "position startpos", "go movetime 20",
-                             "position startpos moves e2e4 e7e5", "go movetime 20", "quit"})
+    // Every search is also capped in depth, where GNU Chess would crash.
+    std::vector<std::string> expected = handshake();
+    for (const char* line : {"position startpos", "go movetime 20 depth 20",
+                             "position startpos moves e2e4 e7e5", "go movetime 20 depth 20", "quit"})
         expected.push_back(line);
     EXPECT_EQ(engineLog(), expected);
 }
@@ -87,14 +98,14 @@ TEST_F(BridgeWithFakeEngine, TakesTheMoveTimeFromTheEnvironment)
 {
     struct Case { std::optional<std::string> setting; const char* expectedGo; };
     const Case cases[] = {
-        {std::nullopt, "go movetime 1000"},
-        {"20", "go movetime 20"},
-        {"2500", "go movetime 2500"},
-        {"", "go movetime 1000"},
-        {"fast", "go movetime 1000"},
-        {"0", "go movetime 1000"},
-        {"-5", "go movetime 1000"},
-        {"20ms", "go movetime 1000"},
+        {std::nullopt, "go movetime 1000 depth 20"},
+        {"20", "go movetime 20 depth 20"},
+        {"2500", "go movetime 2500 depth 20"},
+        {"", "go movetime 1000 depth 20"},
+        {"fast", "go movetime 1000 depth 20"},
+        {"0", "go movetime 1000 depth 20"},
+        {"-5", "go movetime 1000 depth 20"},
+        {"20ms", "go movetime 1000 depth 20"},
     };
     for (const Case& c : cases) {
         std::filesystem::remove(m_folder.path("engine.log"));
@@ -145,13 +156,12 @@ TEST_F(BridgeWithFakeEngine, ReportsAnEngineThatFails)
         BridgeProcess::Environment changes;
         bool askForMove;
         std::chrono::milliseconds within;
-        const char* reason;
+        std::string reason;
     };
     const Case cases[] = {
-        {"stops before the handshake", {{"FAKE_ENGINE_ON_START", "exit"}}, false, 2s,
-         "Error (engine): GNU Chess stopped unexpectedly"},
-        {"stops while thinking", {{"FAKE_ENGINE_ON_GO", "exit"}}, true, 2s,
-         "Error (engine): GNU Chess stopped unexpectedly"},
+        {"stops before the handshake", {{"FAKE_ENGINE_ON_START", "exit"}}, false, 2s, kStoppedLine},
+        // Restarted for the search twice, and stopping each time.
+        {"stops at every search", {{"FAKE_ENGINE_ON_GO", "exit"}}, true, 2s, kStoppedLine},
         // Move time 20 ms plus the bridge's 5 s margin, then 1 s to make it quit.
         {"never answers and ignores quit", {{"FAKE_ENGINE_ON_GO", "hang"}}, true, 8s,
          "Error (engine): GNU Chess did not answer within 5 seconds"},
@@ -165,6 +175,80 @@ TEST_F(BridgeWithFakeEngine, ReportsAnEngineThatFails)
         EXPECT_EQ(bridge.readLine(c.within), c.reason) << c.name;
         EXPECT_EQ(bridge.waitForExit(2s), 1) << c.name;
         EXPECT_TRUE(noChildLeft()) << c.name;
+    }
+}
+
+// GNU Chess crashes now and then in mid-search. The bridge starts it again
+// with the same handshake and asks for the same search, at most twice per
+// search, and only then reports it. Each case sets how many times the engine
+// crashes at each search of a game (White's first move, then after e7e5).
+TEST_F(BridgeWithFakeEngine, RestartsAnEngineThatCrashesInASearch)
+{
+    const std::string move = "My move is: e2e4";
+    const std::vector<std::string> positions = {"position startpos", "position startpos moves e2e4 e7e5"};
+    struct Case
+    {
+        const char* name;
+        std::vector<int> crashes;        // per search
+        std::vector<int> searchesSent;   // per search: the first and each retry
+        int enginesStarted;
+        std::vector<std::string> replies;
+    };
+    const Case cases[] = {
+        {"one crash", {1}, {2}, 2, {move}},
+        {"two crashes", {2}, {3}, 3, {move}},
+        {"three crashes", {3}, {3}, 3, {kStoppedLine}},
+        {"two crashes at each of two searches", {2, 2}, {3, 3}, 5, {move, move}},
+        {"a clean search, then three crashes", {0, 3}, {1, 3}, 3, {move, kStoppedLine}},
+    };
+    const std::string crashCount = m_folder.path("crashes");
+    for (const Case& c : cases) {
+        std::filesystem::remove(m_folder.path("engine.log"));
+        BridgeProcess bridge(environment({{"FAKE_ENGINE_CRASHES", crashCount}}));
+        for (std::size_t search = 0; search < c.crashes.size(); ++search) {
+            std::ofstream(crashCount) << c.crashes[search] << "\n";
+            if (search == 0) {
+                bridge.send("white");
+                bridge.send("go");
+            } else {
+                bridge.send("e7e5");
+            }
+            EXPECT_EQ(bridge.readLine(2s), c.replies[search]) << c.name << ", search " << search + 1;
+        }
+        if (c.replies.back() == kStoppedLine) {
+            EXPECT_EQ(bridge.waitForExit(2s), 1) << c.name;
+            EXPECT_TRUE(noChildLeft()) << c.name;
+        } else {
+            expectCleanQuit(bridge);
+        }
+
+        // The log, cut where each engine starts: every one gets the whole
+        // handshake, and every search goes out again unchanged.
+        std::vector<std::vector<std::string>> engines;
+        std::vector<std::string> searches;
+        const std::vector<std::string> log = engineLog();
+        for (std::size_t i = 0; i < log.size(); ++i) {
+            if (log[i].compare(0, 5, "args=") == 0)
+                engines.push_back({});
+            if (engines.empty())
+                break;
+            engines.back().push_back(log[i]);
+            if (log[i].compare(0, 9, "position ") == 0) {
+                searches.push_back(log[i]);
+                EXPECT_EQ(i + 1 < log.size() ? log[i + 1] : "", "go movetime 20 depth 20") << c.name;
+            }
+        }
+        EXPECT_EQ(engines.size(), static_cast<std::size_t>(c.enginesStarted)) << c.name;
+        for (const std::vector<std::string>& engine : engines) {
+            const std::vector<std::string> expected = handshake();
+            ASSERT_GE(engine.size(), expected.size()) << c.name;
+            EXPECT_EQ(std::vector<std::string>(engine.begin(), engine.begin() + expected.size()), expected)
+                << c.name;
+        }
+        std::vector<std::string> expectedSearches;
+        for (std::size_t search = 0; search < c.searchesSent.size(); ++search)
+            expectedSearches.insert(expectedSearches.end(), c.searchesSent[search], positions[search]);
+        EXPECT_EQ(searches, expectedSearches) << c.name;
     }
 }
 

@@ -5,6 +5,9 @@
 # and LC_ALL. $FAKE_ENGINE_ON_START=exit makes it stop at once; on "go" it
 # answers $FAKE_ENGINE_ON_GO verbatim (default "bestmove e2e4 ponder e7e5"),
 # or with ON_GO=exit stops, or with ON_GO=hang stops reading and answering.
+# $FAKE_ENGINE_CRASHES names a file holding a number: while it is above zero,
+# each "go" lowers it and aborts the engine mid-search as GNU Chess does; the
+# file outlives the engine, so a restarted one carries on the count.
 # With $FAKE_ENGINE_CHECK_FD=N it logs whether it got descriptor N open.
 log=${FAKE_ENGINE_LOG:-/dev/null}
 printf 'args=%s LC_ALL=%s\n' "$*" "$LC_ALL" >> "$log"
@@ -19,6 +22,12 @@ while IFS= read -r line; do
         uci) printf 'id name Fake engine\nuciok\n' ;;
         isready) printf 'readyok\n' ;;
         go*)
+            crashes=$(cat "${FAKE_ENGINE_CRASHES:-/dev/null}" 2>/dev/null)
+            if [ "${crashes:-0}" -gt 0 ]; then
+                echo $((crashes - 1)) > "$FAKE_ENGINE_CRASHES"
+                printf 'info depth 1\n'
+                kill -ABRT $$
+            fi
             case "${FAKE_ENGINE_ON_GO:-bestmove e2e4 ponder e7e5}" in
                 exit) exit 3 ;;
                 hang) exec sleep 600 ;;

@@ -61,8 +61,30 @@ bool Bridge::handlePendingLines()
 
 void Bridge::startSearch()
 {
-    m_engine.startSearch(m_dialogue.game().uciPosition(), m_settings.moveTime);
+    m_restartsLeft = kRestartsPerSearch;
+    sendSearch();
+}
+
+void Bridge::sendSearch()
+{
+    while (true) {
+        try {
+            m_engine.startSearch(m_dialogue.game().uciPosition(), m_settings.moveTime);
+            break;
+        } catch (const EngineStopped&) {
+            restartForSearch();
+        }
+    }
+    // A new attempt gets the whole time again.
     m_searchDeadline = std::chrono::steady_clock::now() + m_settings.moveTime + kSearchMargin;
+}
+
+void Bridge::restartForSearch()
+{
+    if (m_restartsLeft == 0)
+        throw EngineStopped();
+    --m_restartsLeft;
+    m_engine.restart(kHandshakeTimeout);
 }
 
 void Bridge::finishSearch(const UciEngine::SearchResult& result)
@@ -100,7 +122,16 @@ void Bridge::waitForInput()
         throw EngineFailure("cannot wait for input");
     }
     if (watched[1].revents != 0) {
-        m_engine.readOutput();
+        try {
+            m_engine.readOutput();
+        } catch (const EngineStopped&) {
+            // Stopping while idle is reported: no search is lost to retry.
+            if (!m_searchDeadline)
+                throw;
+            restartForSearch();
+            sendSearch();
+            return;
+        }
         // Output outside a search (there should be none) is read and dropped.
         while (std::optional<UciEngine::SearchResult> result = m_engine.takeSearchResult()) {
             if (m_searchDeadline)

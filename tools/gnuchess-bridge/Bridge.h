@@ -18,6 +18,8 @@
 //   Error (unknown command): <line>
 //   Error (engine): <reason>        (then the bridge exits with code 1)
 // Both inputs are watched at once, so "quit" ends even a running search.
+// GNU Chess crashing in mid-search is not reported at once: it is started
+// again and given the same search, up to kRestartsPerSearch times.
 class Bridge
 {
 public:
@@ -32,11 +34,19 @@ private:
     // GNU Chess keeps to its move time within milliseconds; the margin covers
     // a busy machine, not a slow engine.
     static constexpr std::chrono::milliseconds kSearchMargin{5000};
+    // Its crashes come from a race inside it, so a new try usually succeeds;
+    // an engine that keeps dying is reported.
+    static constexpr int kRestartsPerSearch = 2;
 
     // Handles queued player lines until one starts a search. Returns false
     // when the bridge should end.
     bool handlePendingLines();
     void startSearch();
+    // Sends the running search to the engine, restarting it if it has stopped.
+    void sendSearch();
+    // Starts a stopped engine again for the running search, or rethrows
+    // EngineStopped once this search has used up its restarts.
+    void restartForSearch();
     void finishSearch(const UciEngine::SearchResult& result);
     // Waits for the next line from either side (up to the search deadline).
     void waitForInput();
@@ -49,4 +59,5 @@ private:
     LineReader m_player;
     std::deque<std::string> m_pendingLines;
     std::optional<std::chrono::steady_clock::time_point> m_searchDeadline;
+    int m_restartsLeft = 0;
 };

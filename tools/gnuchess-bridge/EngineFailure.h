@@ -10,3 +10,11 @@ class EngineFailure : public std::runtime_error
 public:
     explicit EngineFailure(const std::string& reason) : std::runtime_error(reason) {}
 };
+
+// GNU Chess ended on its own (it crashes now and then in mid-search); unlike
+// the other failures, a fresh start of it may well succeed.
+class EngineStopped : public EngineFailure
+{
+public:
+    EngineStopped() : EngineFailure("GNU Chess stopped unexpectedly") {}
+};

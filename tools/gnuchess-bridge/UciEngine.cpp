@@ -20,6 +20,8 @@ bool startsWithWord(const std::string& line, const std::string& word)
 void UciEngine::start(const std::string& program, const std::string& bookPath,
                       std::chrono::milliseconds timeout)
 {
+    m_program = program;
+    m_bookPath = bookPath;
     // LC_ALL=C: its messages are translated in other locales.
     m_process.start(program, {"--uci"}, {"LC_ALL=C"});
     send("uci");
@@ -32,16 +34,24 @@ void UciEngine::start(const std::string& program, const std::string& bookPath,
     waitForLine("readyok", timeout);
 }
 
+void UciEngine::restart(std::chrono::milliseconds timeout)
+{
+    // It has closed its output, so it is about to exit: the grace only covers
+    // that moment.
+    m_process.finish(std::chrono::milliseconds(1000));
+    start(m_program, m_bookPath, timeout);
+}
+
 void UciEngine::startSearch(const std::string& uciPosition, std::chrono::milliseconds moveTime)
 {
     send(uciPosition);
-    send("go movetime " + std::to_string(moveTime.count()));
+    send("go movetime " + std::to_string(moveTime.count()) + " depth " + std::to_string(kDepthCap));
 }
 
 void UciEngine::readOutput()
 {
     if (!m_process.output().fill())
-        throw EngineFailure("GNU Chess stopped unexpectedly");
+        throw EngineStopped();
 }
 
 std::optional<UciEngine::SearchResult> UciEngine::takeSearchResult()
@@ -77,7 +87,7 @@ UciEngine::SearchResult UciEngine::parseBestMove(const std::string& line)
 void UciEngine::send(const std::string& line)
 {
     if (!m_process.writeLine(line))
-        throw EngineFailure("GNU Chess stopped unexpectedly");
+        throw EngineStopped();
 }
 
 void UciEngine::waitForLine(const std::string& expected, std::chrono::milliseconds timeout)

@@ -24,12 +24,16 @@ public:
     // Throws EngineFailure, also when a step takes longer than `timeout`.
     void start(const std::string& program, const std::string& bookPath,
                std::chrono::milliseconds timeout);
+    // Reaps the engine (it has stopped, see EngineStopped) and starts it again
+    // as start() did.
+    void restart(std::chrono::milliseconds timeout);
 
+    // The search ends after moveTime or at depth kDepthCap, whichever comes first.
     void startSearch(const std::string& uciPosition, std::chrono::milliseconds moveTime);
 
     // Poll this descriptor for readability, then call readOutput().
     int outputDescriptor() { return m_process.output().fd(); }
-    // Throws EngineFailure when the engine has closed its output.
+    // Throws EngineStopped when the engine has closed its output.
     void readOutput();
     // The result of the running search once its "bestmove" line has arrived.
     std::optional<SearchResult> takeSearchResult();
@@ -40,9 +44,18 @@ public:
     // The meaning of a "bestmove ..." line.
     static SearchResult parseBestMove(const std::string& line);
 
+    // GNU Chess 6.2.7 aborts (an assertion on its own output buffer) when a
+    // search races through dozens of iterations at once, as with bare kings,
+    // where it reaches depth 63 within milliseconds. Capped at 20 it has not
+    // aborted in our trials, and a second of thought in a middle game takes it
+    // only to depth 9 to 12.
+    static constexpr int kDepthCap = 20;
+
 private:
     void send(const std::string& line);
     void waitForLine(const std::string& expected, std::chrono::milliseconds timeout);
 
     ChildProcess m_process;
+    std::string m_program;
+    std::string m_bookPath;
 };
