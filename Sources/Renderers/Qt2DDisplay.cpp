@@ -182,6 +182,19 @@ void Qt2DDisplay::updateGame()
     drawPieces();
 }
 
+namespace
+{
+// A pawn reaching the last row needs a piece to become before the rules
+// accept it; any piece reaches the square the same way.
+CMove hintMove(const ChessBoard& board, int color, const Coords2D& from, const Coords2D& to)
+{
+    CMove move(color, from, to);
+    if (board.getPiece(from).m_type == Pawn && (to.y == 0 || to.y == 7))
+        move.setProperty("promotion", 'q');
+    return move;
+}
+}
+
 void Qt2DDisplay::displayHelper(QPointF pos, int color)
 {
     if (!m_board || !m_rules)
@@ -197,7 +210,7 @@ void Qt2DDisplay::displayHelper(QPointF pos, int color)
         // side, and every move its geometry does not allow.
         if (picked.isPiece() && picked.m_color == color) {
             for (const Coords2D& target : CandidateMoves(*m_board, square)) {
-                CMove move(color, square, target);
+                CMove move = hintMove(*m_board, color, square, target);
                 if (m_rules->isValidMove(*m_board, move))
                     marks.append({target, m_board->getPiece(target).isPiece() ? captureColor : targetColor});
             }
@@ -207,7 +220,7 @@ void Qt2DDisplay::displayHelper(QPointF pos, int color)
                 const Piece& other = m_board->getPiece(Coords2D(i, j));
                 if (!other.isPiece() || other.m_color == color)
                     continue;
-                CMove attack(other.m_color, Coords2D(i, j), square);
+                CMove attack = hintMove(*m_board, other.m_color, Coords2D(i, j), square);
                 if (m_rules->isValidMove(*m_board, attack))
                     marks.append({attack.m_start, attackerColor});
             }

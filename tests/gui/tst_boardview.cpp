@@ -374,6 +374,11 @@ void TestBoardView::hints_data()
     QTest::newRow("king that may castle both ways")
         << "r3k2r/8/8/3pP3/8/8/8/R3K2R w KQkq d6 0 1" << "e1"
         << QStringList{"c1 target", "d1 target", "d2 target", "e2 target", "f1 target", "f2 target", "g1 target"};
+    QTest::newRow("pawn about to promote")
+        << "2r4k/1P6/8/8/8/8/8/7K w - - 0 1" << "b7" << QStringList{"b8 target", "c8 capture"};
+    QTest::newRow("attacked by a pawn that would promote")
+        << "7k/8/8/8/8/8/1p6/2N4K w - - 0 1" << "c1"
+        << QStringList{"a2 target", "b3 target", "d3 target", "e2 target", "b2 attacker"};
     QTest::newRow("pinned piece: attackers only")
         << "k7/8/8/8/8/2b5/1N6/K7 w - - 0 1" << "b2" << QStringList{"c3 attacker"};
 }
