@@ -1,6 +1,5 @@
 # The window program. Sources are collected by folder so that new classes
 # need no edit here.
-find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets Svg SvgWidgets)
 set(CMAKE_AUTOMOC ON)
 
 file(GLOB SIXTYFOUR_GUI_SOURCES CONFIGURE_DEPENDS
@@ -10,16 +9,9 @@ file(GLOB SIXTYFOUR_GUI_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_SOURCE_DIR}/Renderers/Qt*.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/UI/*.cpp
 )
-file(GLOB SIXTYFOUR_GUI_HEADERS CONFIGURE_DEPENDS
-  ${CMAKE_CURRENT_SOURCE_DIR}/GameFactory.h
-  ${CMAKE_CURRENT_SOURCE_DIR}/Game/GameLauncher.h
-  ${CMAKE_CURRENT_SOURCE_DIR}/Controlers/Qt*.h
-  ${CMAKE_CURRENT_SOURCE_DIR}/Renderers/Qt*.h
-  ${CMAKE_CURRENT_SOURCE_DIR}/UI/*.h
-)
 
 # Everything but main, so that the widget tests link the real classes.
-add_library(sixtyfour-gui STATIC ${SIXTYFOUR_GUI_SOURCES} ${SIXTYFOUR_GUI_HEADERS})
+add_library(sixtyfour-gui STATIC ${SIXTYFOUR_GUI_SOURCES})
 # Linked into every program that links the library, so the images are there
 # without an explicit initialisation.
 file(GLOB SIXTYFOUR_PIECE_IMAGES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/pieces/*.svg)
