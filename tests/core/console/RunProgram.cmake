@@ -1,0 +1,25 @@
+# Runs a program with the arguments ARG1, ARG2 ... and, when INPUT names a
+# file, that file on its standard input. Checks that it ends by itself with
+# EXPECT_CODE (default 0) and that its output (standard output and error
+# together) holds the text EXPECT.
+if(NOT DEFINED EXPECT_CODE)
+  set(EXPECT_CODE 0)
+endif()
+set(input)
+if(DEFINED INPUT)
+  set(input INPUT_FILE ${INPUT})
+endif()
+set(arguments)
+foreach(i RANGE 1 9)
+  if(DEFINED ARG${i})
+    list(APPEND arguments "${ARG${i}}")
+  endif()
+endforeach()
+execute_process(COMMAND ${PROGRAM} ${arguments} ${input} OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE result TIMEOUT 30)
+if(NOT result EQUAL EXPECT_CODE)
+  message(FATAL_ERROR "exit code ${result}, expected ${EXPECT_CODE}\n${output}")
+endif()
+string(FIND "${output}" "${EXPECT}" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "'${EXPECT}' not printed:\n${output}")
+endif()
