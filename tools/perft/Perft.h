@@ -20,8 +20,5 @@ public:
                         const DivideCallback& onFirstMove = DivideCallback()) const;
 
 private:
-    template <class Visit>
-    void forEachLegalMove(const ChessBoard& board, int color, Visit&& visit) const;
-
     ChessRules m_rules;
 };

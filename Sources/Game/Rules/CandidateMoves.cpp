@@ -1,12 +1,8 @@
 #include "CandidateMoves.h"
 
-namespace
-{
-constexpr int knightSteps[8][2] = {{1, 2}, {2, 1}, {2, -1}, {1, -2}, {-1, -2}, {-2, -1}, {-2, 1}, {-1, 2}};
-constexpr int kingSteps[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
-constexpr int straight[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-constexpr int diagonal[4][2] = {{1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
-}
+#include "PieceSteps.h"
+
+using namespace PieceSteps;
 
 CandidateMoves::CandidateMoves(const ChessBoard& board, const Coords& from)
 {
@@ -23,10 +19,10 @@ CandidateMoves::CandidateMoves(const ChessBoard& board, const Coords& from)
         break;
     }
     case Knight:
-        addSteps(from, knightSteps, 8);
+        addSteps(from, knight, 8);
         break;
     case King:
-        addSteps(from, kingSteps, 8);
+        addSteps(from, king, 8);
         add(from.x - 2, from.y);
         add(from.x + 2, from.y);
         break;

@@ -1,6 +1,6 @@
 #include "ChessRules.h"
 
-#include "CandidateMoves.h"
+#include "PieceSteps.h"
 
 #include <cassert>
 #include <cstdlib>
@@ -11,10 +11,6 @@ namespace
 using Coords = ChessBoard::Coords;
 
 constexpr int backRow[8] = {Rook, Knight, Bishop, Queen, King, Bishop, Knight, Rook};
-constexpr int knightSteps[8][2] = {{1, 2}, {2, 1}, {2, -1}, {1, -2}, {-1, -2}, {-2, -1}, {-2, 1}, {-1, 2}};
-constexpr int kingSteps[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
-constexpr int straight[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-constexpr int diagonal[4][2] = {{1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
 
 int forwardOf(int color) { return color == White ? 1 : -1; }
 int startRowOf(int color) { return color == White ? 1 : 6; }
@@ -247,10 +243,10 @@ bool ChessRules::isAttacked(const ChessBoard& board, const Coords& square, int c
     if (isPieceOf(board.getPiece(Coords{square.x - 1, pawnRow}), Pawn, color)
         || isPieceOf(board.getPiece(Coords{square.x + 1, pawnRow}), Pawn, color))
         return true;
-    for (const auto& step : knightSteps)
+    for (const auto& step : PieceSteps::knight)
         if (isPieceOf(board.getPiece(Coords{square.x + step[0], square.y + step[1]}), Knight, color))
             return true;
-    for (const auto& step : kingSteps)
+    for (const auto& step : PieceSteps::king)
         if (isPieceOf(board.getPiece(Coords{square.x + step[0], square.y + step[1]}), King, color))
             return true;
     const auto firstPieceOnRay = [&](const int* direction) -> const Piece& {
@@ -261,12 +257,12 @@ bool ChessRules::isAttacked(const ChessBoard& board, const Coords& square, int c
         }
         return board.getPiece(at);
     };
-    for (const auto& direction : straight) {
+    for (const auto& direction : PieceSteps::straight) {
         const Piece& piece = firstPieceOnRay(direction);
         if (isPieceOf(piece, Rook, color) || isPieceOf(piece, Queen, color))
             return true;
     }
-    for (const auto& direction : diagonal) {
+    for (const auto& direction : PieceSteps::diagonal) {
         const Piece& piece = firstPieceOnRay(direction);
         if (isPieceOf(piece, Bishop, color) || isPieceOf(piece, Queen, color))
             return true;
@@ -306,23 +302,7 @@ bool ChessRules::isInCheck(const ChessBoard& board, int color) const
 
 bool ChessRules::hasLegalMove(const ChessBoard& board, int color) const
 {
-    for (int x = 0; x < 8; ++x)
-        for (int y = 0; y < 8; ++y) {
-            const Coords from{x, y};
-            const Piece& piece = board.getPiece(from);
-            if (!piece.isPiece() || piece.m_color != color)
-                continue;
-            for (const Coords& to : CandidateMoves(board, from)) {
-                ChessMove move(color, from, to);
-                // A pawn reaching the last row is tried as a queen; any
-                // piece it could become reaches that square the same way.
-                if (piece.m_type == Pawn && (to.y == 0 || to.y == 7))
-                    move.setProperty("promotion", 'q');
-                if (isValidMove(board, move))
-                    return true;
-            }
-        }
-    return false;
+    return !forEachLegalMove(board, color, [](ChessMove&) { return false; });
 }
 
 bool ChessRules::isVictory(const ChessBoard& board, int color) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CandidateMoves.h"
 #include "Game/Boards/ChessBoard.h"
 #include "Rules.h"
 #include "Rules2D.h"
@@ -36,6 +37,11 @@ public:
 
     bool isInCheck(const ChessBoard& board, int color) const;
     bool hasLegalMove(const ChessBoard& board, int color) const;
+    // Calls visit(move) for each legal move of `color`, a pawn reaching its
+    // last row once for each piece it may become, queen first. Stops as soon
+    // as visit returns false; returns whether it went through every move.
+    template <class Visit>
+    bool forEachLegalMove(const ChessBoard& board, int color, Visit&& visit) const;
 
     // Full moves since the last pawn move or capture, in half steps.
     float getMoveCounter() const { return m_moveCounter; }
@@ -55,3 +61,29 @@ private:
 
     float m_moveCounter = 0.0f;
 };
+
+template <class Visit>
+bool ChessRules::forEachLegalMove(const ChessBoard& board, int color, Visit&& visit) const
+{
+    static constexpr char promotionLetters[] = {'q', 'r', 'b', 'n'};
+    for (int x = 0; x < 8; ++x)
+        for (int y = 0; y < 8; ++y) {
+            const Coords from{x, y};
+            const Piece& piece = board.getPiece(from);
+            if (!piece.isPiece() || piece.m_color != color)
+                continue;
+            for (const Coords& to : CandidateMoves(board, from)) {
+                const bool isPromotion = piece.m_type == Pawn && (to.y == 0 || to.y == 7);
+                for (char letter : promotionLetters) {
+                    ChessMove move(color, from, to);
+                    if (isPromotion)
+                        move.setProperty("promotion", letter);
+                    if (isValidMove(board, move) && !visit(move))
+                        return false;
+                    if (!isPromotion)
+                        break;
+                }
+            }
+        }
+    return true;
+}
