@@ -59,7 +59,7 @@ void GameWidget::newGame()
     if (dialog.exec() != QDialog::Accepted)
         return;
     clearGame();
-    showGame(createGame(dialog.getGameType(), dialog.getPlayers()), White);
+    showGame(createGame(dialog.getGameType(), dialog.getPlayers()));
     startLauncher();
     resize(800, 600);
     m_saveAction->setEnabled(true);
@@ -79,8 +79,7 @@ void GameWidget::loadGame()
         return;
     }
     clearGame();
-    const int sideToMove = loaded.game->getSideToMove();
-    showGame(std::move(loaded), sideToMove);
+    showGame(std::move(loaded));
     m_saveAction->setEnabled(true);
     // A game saved after its end is shown, not played on.
     if (!announceOutcome())
@@ -170,7 +169,7 @@ void GameWidget::createControlers(Assembly& assembly, const QList<int>& players)
     }
 }
 
-void GameWidget::showGame(Assembly assembly, int sideToMove)
+void GameWidget::showGame(Assembly assembly)
 {
     ChessGame* game = assembly.game.release();
     m_display = new Qt2DDisplay(this);
@@ -178,7 +177,7 @@ void GameWidget::showGame(Assembly assembly, int sideToMove)
     m_display->setMutex(&game->getMutex());
     m_display->setBoard(&game->m_board);
     m_display->setRules(&game->m_rules);
-    m_display->setSideToMove(sideToMove);
+    m_display->setSideToMove(game->getSideToMove());
     for (QtControler* person : assembly.people) {
         m_display->setPlayable(person->getColor(), true);
         connect(m_display, &Qt2DDisplay::movePlayed, person, &QtControler::moveReceiver);

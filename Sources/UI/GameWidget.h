@@ -62,7 +62,7 @@ private:
     Assembly createGame(GameType type, const QList<int>& players);
     void createControlers(Assembly& assembly, const QList<int>& players);
     // Puts the game on a new board view and makes it current.
-    void showGame(Assembly assembly, int sideToMove);
+    void showGame(Assembly assembly);
     void startLauncher();
     // Shows how the current game ended; false while it goes on.
     bool announceOutcome();
