@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game/GameState.h"
 #include "Game/Move.h"
 #include "Utils/Listener.h"
 
@@ -9,6 +10,14 @@ template <class Board>
 class Renderer : public Listener<Move<typename Board::Coords>>
 {
 public:
+    using GameMove = Move<typename Board::Coords>;
+
+    // What the game calls, on its own thread, for every attempt: the move
+    // with the position and state that follow it (for a refused move, the
+    // unchanged ones). A view that keeps its own copy of the position takes
+    // it from here; by default only the move is passed on.
+    virtual void notifyPosition(const GameMove& move, const Board&, const GameState&) { this->notify(move); }
+
     virtual void drawBoard() {}
     virtual void redraw() { drawPieces(); }
     virtual void drawPieces() = 0;
