@@ -17,6 +17,8 @@ add_library(sixtyfour-gui STATIC ${SIXTYFOUR_GUI_SOURCES})
 file(GLOB SIXTYFOUR_PIECE_IMAGES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/pieces/*.svg)
 qt_add_resources(sixtyfour-gui pieces PREFIX "/pieces" BASE ${CMAKE_SOURCE_DIR}/pieces
   FILES ${SIXTYFOUR_PIECE_IMAGES})
+qt_add_resources(sixtyfour-gui icons PREFIX "/icons" BASE ${CMAKE_SOURCE_DIR}/desktop
+  FILES ${CMAKE_SOURCE_DIR}/desktop/sixtyfour.svg)
 target_link_libraries(sixtyfour-gui PUBLIC sixtyfour-core Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Svg Qt6::SvgWidgets)
 
 add_executable(sixtyfour main.cpp)
