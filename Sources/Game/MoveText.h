@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Boards/Board2D.h"
+#include "Game/Boards/ChessBoard.h"
 #include "Game/Move.h"
 
 #include <ostream>
@@ -12,6 +12,11 @@
 // A move of that colour, or a move that is not valid when the text is not
 // a move (the reason is written to standard output).
 Move<Board2D::Coords> parseMove(const std::string& text, int color);
+
+// The same, and a text that is not in coordinates is read in standard
+// algebraic notation (e4, Nf3, O-O, exd6, e8=Q) as a legal move in the
+// position on the board. When it is neither, the message is the one above.
+Move<Board2D::Coords> parseMove(const std::string& text, const ChessBoard& board, int color);
 
 // Deletes every blank (code 32 only) in place.
 void removeSpaces(std::string& text);
