@@ -3,6 +3,7 @@
 #include "Board2D.h"
 
 #include <array>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -19,10 +20,29 @@ using PlacedPiece = std::pair<Board2D::Coords, Piece>;
 class ChessBoard : public Board2D
 {
 public:
+    // What a move is about to change: the cells it may touch (its two
+    // squares, the pawn beside that en passant takes, a castling rook's two
+    // squares) and the board's own notes. Enough to take the move back on
+    // the same board, where a copy would take all 64 cells.
+    class SavedSquares
+    {
+        friend class ChessBoard;
+        void save(const ChessBoard& board, const Coords& square);
+
+        std::array<PlacedPiece, 4> m_cells;
+        std::size_t m_count = 0;
+        Coords m_enPassantSquare;
+        std::array<Coords, 2> m_kingSquares;
+    };
+
     ChessBoard();
 
     int getSize(int dimension) const final;
     void applyMove(Move<Coords>& move) override;
+    // Saved before applyMove(move); takeBack() then puts the board back as
+    // it was before the move.
+    SavedSquares saveSquaresOf(const Move<Coords>& move) const;
+    void takeBack(const SavedSquares& saved);
 
     void setPieces(const std::vector<PlacedPiece>& pieces);
     std::vector<PlacedPiece> getPieces() const;
