@@ -330,10 +330,11 @@ void Qt2DScene::acceptMove(const CMove& move, const ChessBoard& board, const Gam
     m_position = board;
     m_state = state;
     m_lastMove = move;
-    if (m_state.isOver()) {
-        forgetSentMoves();
+    // A chosen piece that was just taken is chosen no more.
+    if (m_state.isOver() || move.m_end == m_selected)
         m_selected = Coords2D();
-    }
+    if (m_state.isOver())
+        forgetSentMoves();
     if (!slides)
         redraw();
     else if (Board2D::isOnBoard(m_hintsOf))
