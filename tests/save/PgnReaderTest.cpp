@@ -159,6 +159,28 @@ TEST(PgnSplitTest, GamesAndMovesAsOtherProgramsWriteThem)
     }
 }
 
+TEST(PgnSplitTest, ResultFromTheMarkElseTheTagElseUnknown)
+{
+    const struct
+    {
+        const char* m_text;
+        const char* m_result;
+    } cases[] = {
+        {"1. e4 1-0", "1-0"},
+        {"[Result \"0-1\"]\n1. f3 e5 2. g4 Qh4#", "0-1"},
+        {"[Result \"0-1\"]\n1. e4 1/2-1/2", "1/2-1/2"},
+        {"[Result \"won on time\"]\n1. e4", "*"},
+        {"1. e4", "*"},
+    };
+    for (const auto& c : cases) {
+        PgnReader reader;
+        PgnGame game;
+        std::string error;
+        ASSERT_TRUE(reader.readText(c.m_text, "t.pgn", error) && reader.readGame(0, game, error)) << error;
+        EXPECT_EQ(game.m_result, c.m_result) << c.m_text;
+    }
+}
+
 TEST(PgnSplitTest, TextThatIsNoPgnIsRefusedWithItsLine)
 {
     const struct
