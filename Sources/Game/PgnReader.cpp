@@ -229,7 +229,11 @@ bool PgnReader::readFile(const std::string& path, std::string& error)
         return false;
     }
     const std::uintmax_t size = std::filesystem::file_size(path, code);
-    if (code || size > maxFileSize) {
+    if (code) {
+        error = path + ": cannot be read (" + code.message() + ")";
+        return false;
+    }
+    if (size > maxFileSize) {
         error = path + ": is larger than " + std::to_string(maxFileSize) + " bytes, which no PGN file read here is";
         return false;
     }
