@@ -317,12 +317,5 @@ bool QtGNUChessControler::isEngineRunning()
 
 QByteArray QtGNUChessControler::toText(const GameMove& move)
 {
-    QByteArray text;
-    text += static_cast<char>('a' + move.m_start.x);
-    text += static_cast<char>('1' + move.m_start.y);
-    text += static_cast<char>('a' + move.m_end.x);
-    text += static_cast<char>('1' + move.m_end.y);
-    if (move.hasProperty("promotion"))
-        text += static_cast<char>(move.getProperty("promotion"));
-    return text;
+    return QByteArray::fromStdString(writeMove(move));
 }

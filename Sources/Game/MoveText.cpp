@@ -78,14 +78,19 @@ Move<Board2D::Coords> parseMove(const std::string& text, const ChessBoard& board
     return refuse(s);
 }
 
+std::string writeMove(const Move<Board2D::Coords>& move)
+{
+    std::string text = {static_cast<char>('a' + move.m_start.x), static_cast<char>('1' + move.m_start.y),
+                        static_cast<char>('a' + move.m_end.x), static_cast<char>('1' + move.m_end.y)};
+    if (move.hasProperty("promotion"))
+        text += static_cast<char>(move.getProperty("promotion"));
+    return text;
+}
+
 std::ostream& operator<<(std::ostream& stream, const Move<Board2D::Coords>& move)
 {
-    const char text[4] = {static_cast<char>('a' + move.m_start.x), static_cast<char>('1' + move.m_start.y),
-                          static_cast<char>('a' + move.m_end.x), static_cast<char>('1' + move.m_end.y)};
-    stream.write(text, 4);
-    if (move.hasProperty("promotion"))
-        stream.put(static_cast<char>(move.getProperty("promotion")));
-    else if (move.hasProperty("promotionID"))
+    // A saved promotion without its letter could not be read back.
+    if (move.hasProperty("promotionID") && !move.hasProperty("promotion"))
         assert(false);
-    return stream;
+    return stream << writeMove(move);
 }

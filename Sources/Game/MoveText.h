@@ -18,6 +18,10 @@ Move<Board2D::Coords> parseMove(const std::string& text, int color);
 // position on the board. When it is neither, the message is the one above.
 Move<Board2D::Coords> parseMove(const std::string& text, const ChessBoard& board, int color);
 
+// The move in coordinates (e7e8q), as the engine, the saved games and the
+// tests write it. The rules' "promotionID" is not written: they add it again.
+std::string writeMove(const Move<Board2D::Coords>& move);
+
 // Deletes every blank (code 32 only) in place.
 void removeSpaces(std::string& text);
 

@@ -2,6 +2,7 @@
 // for each case, and on every legal move of random games.
 
 #include "Game/LegalMove.h"
+#include "Game/MoveText.h"
 #include "Game/Rules/ChessRules.h"
 #include "Game/San.h"
 #include "TestSupport.h"
@@ -149,15 +150,6 @@ const ReadCase readCases[] = {
 };
 
 const ChessRules rules;
-
-std::string coordinatesOf(const ChessMove& move)
-{
-    std::string text = {static_cast<char>('a' + move.m_start.x), static_cast<char>('1' + move.m_start.y),
-                        static_cast<char>('a' + move.m_end.x), static_cast<char>('1' + move.m_end.y)};
-    if (move.hasProperty("promotion"))
-        text += static_cast<char>(move.getProperty("promotion"));
-    return text;
-}
 }
 
 TEST(SanTest, WritesEachKindOfMove)
@@ -190,7 +182,7 @@ TEST(SanTest, ReadsEachKindOfMoveAndRefusesWithAReason)
             EXPECT_NE(error.find(c.m_reason), std::string::npos) << error;
             continue;
         }
-        EXPECT_EQ(coordinatesOf(move), c.m_move);
+        EXPECT_EQ(writeMove(move), c.m_move);
         EXPECT_TRUE(move.m_isValid);
         EXPECT_EQ(move.m_color, position.m_sideToMove);
         EXPECT_FALSE(move.hasProperty("promotionID")) << "the rules add it, as to a typed move";
@@ -206,7 +198,7 @@ TEST(SanTest, ToleratesCheckMatesAndAnnotations)
         ChessMove move;
         std::string error;
         ASSERT_TRUE(readSan(text, position.m_board, White, move, error)) << text << ": " << error;
-        EXPECT_EQ(coordinatesOf(move), "g1f3") << text;
+        EXPECT_EQ(writeMove(move), "g1f3") << text;
     }
 }
 
@@ -232,12 +224,12 @@ TEST(SanTest, EveryLegalMoveReadsBackFromItsText)
             std::set<std::string> texts;
             for (const ChessMove& move : moves) {
                 const std::string san = writeSan(board, move);
-                ASSERT_FALSE(san.empty()) << coordinatesOf(move);
+                ASSERT_FALSE(san.empty()) << writeMove(move);
                 EXPECT_TRUE(texts.insert(san).second) << san << " written for two moves in " << placementOf(board);
                 ChessMove read;
                 std::string error;
                 ASSERT_TRUE(readSan(san, board, side, read, error)) << san << " " << error << " in " << placementOf(board);
-                EXPECT_EQ(coordinatesOf(read), coordinatesOf(move)) << san << " in " << placementOf(board);
+                EXPECT_EQ(writeMove(read), writeMove(move)) << san << " in " << placementOf(board);
                 for (const char* kind : {"x", "+", "#", "=", "O-O", "O-O-O"})
                     if (san.find(kind) != std::string::npos)
                         kinds.insert(kind);

@@ -4,6 +4,7 @@
 #include "EngineTestSupport.h"
 
 #include "Game/Game.h"
+#include "Game/MoveText.h"
 #include "Game/Rules/ChessRules.h"
 #include "Renderers/Renderer.h"
 
@@ -29,10 +30,10 @@ public:
             return;
         }
         if (!move.m_isValid) {
-            m_refused.append(toText(move));
+            m_refused.append(QString::fromStdString(writeMove(move)));
             return;
         }
-        m_accepted.append(toText(move));
+        m_accepted.append(QString::fromStdString(writeMove(move)));
     }
     void drawPieces() override {}
     void drawPiece(const ChessBoard::Coords&) override {}
@@ -49,20 +50,6 @@ public:
     }
 
 private:
-    // Without the notation writer, which would refuse a move the rules
-    // marked oddly.
-    static QString toText(const Move<ChessBoard::Coords>& move)
-    {
-        QString text = QString("%1%2%3%4")
-                           .arg(QChar('a' + move.m_start.x))
-                           .arg(move.m_start.y + 1)
-                           .arg(QChar('a' + move.m_end.x))
-                           .arg(move.m_end.y + 1);
-        if (move.hasProperty("promotion"))
-            text += QChar(move.getProperty("promotion"));
-        return text;
-    }
-
     mutable std::mutex m_mutex;
     bool m_isSetUp = false;
     QStringList m_accepted;
