@@ -34,11 +34,12 @@ const PerftCase perftCases[] = {
 
 TEST(PerftTest, MatchesThePublishedCounts)
 {
-    for (const PerftCase& c : perftCases) {
-        const FenPosition position = positionOf(c.fen);
-        EXPECT_EQ(Perft().count(position.m_board, position.m_sideToMove, c.depth), c.nodes)
-            << c.name << " depth " << c.depth;
-    }
+    for (Perft::LastPly lastPly : {Perft::LastPly::Played, Perft::LastPly::Counted})
+        for (const PerftCase& c : perftCases) {
+            const FenPosition position = positionOf(c.fen);
+            EXPECT_EQ(Perft(lastPly).count(position.m_board, position.m_sideToMove, c.depth), c.nodes)
+                << c.name << " depth " << c.depth << (lastPly == Perft::LastPly::Counted ? ", last ply counted" : "");
+        }
 }
 
 TEST(PerftTest, DivideSumsToTheTotal)

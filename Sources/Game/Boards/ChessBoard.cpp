@@ -45,14 +45,24 @@ void ChessBoard::applyMove(Move<Coords>& move)
         assert(false);
         return;
     }
-    // Kings seldom move: the king squares are looked for again only when a
-    // king leaves, lands on or is taken from a square.
     const Coords& start = move.m_start;
     const Coords& end = move.m_end;
-    const Coords besideEnd{end.x, start.y};
-    const bool wasKingInvolved = isKing(cell(start)) || isKing(cell(end)) || isKing(getPiece(besideEnd));
+    const Piece& moving = cell(start);
+    const int color = moving.m_color;
+    const bool isKingMoving = isKing(moving);
+    // Taken on the end square, or beside it by en passant.
+    const bool isKingTaken =
+        isKing(cell(end)) || (moving.m_type == Pawn && start.x != end.x && isKing(cell(Coords{end.x, start.y})));
     movePieces(move);
-    if (wasKingInvolved || isKing(cell(end)))
+    const bool isKingLanded = isKing(cell(end));
+    if (!isKingMoving && !isKingTaken && !isKingLanded)
+        return;
+    // The only king of its side simply takes its new square; any other
+    // change of kings has the board looked through again.
+    const bool isOnlyKing = (color == White || color == Black) && m_kingCounts[color] == 1;
+    if (isKingMoving && isKingLanded && !isKingTaken && isOnlyKing)
+        m_kingSquares[color] = end;
+    else
         findKings();
 }
 
@@ -94,6 +104,7 @@ ChessBoard::SavedSquares ChessBoard::saveSquaresOf(const Move<Coords>& move) con
     SavedSquares saved;
     saved.m_enPassantSquare = m_enPassantSquare;
     saved.m_kingSquares = m_kingSquares;
+    saved.m_kingCounts = m_kingCounts;
     const Coords& start = move.m_start;
     const Coords& end = move.m_end;
     saved.save(*this, start);
@@ -113,15 +124,16 @@ ChessBoard::SavedSquares ChessBoard::saveSquaresOf(const Move<Coords>& move) con
 
 void ChessBoard::SavedSquares::save(const ChessBoard& board, const Coords& square)
 {
-    m_cells[m_count++] = PlacedPiece(square, board.cell(square));
+    m_cells[m_count++].emplace(square, board.cell(square));
 }
 
 void ChessBoard::takeBack(const SavedSquares& saved)
 {
     for (std::size_t i = 0; i < saved.m_count; ++i)
-        cell(saved.m_cells[i].first) = saved.m_cells[i].second;
+        cell(saved.m_cells[i]->first) = saved.m_cells[i]->second;
     m_enPassantSquare = saved.m_enPassantSquare;
     m_kingSquares = saved.m_kingSquares;
+    m_kingCounts = saved.m_kingCounts;
 }
 
 void ChessBoard::applyCastling(const Move<Coords>& move)
@@ -156,11 +168,13 @@ void ChessBoard::setPieces(const std::vector<PlacedPiece>& pieces)
 void ChessBoard::findKings()
 {
     m_kingSquares = {Coords{-1, -1}, Coords{-1, -1}};
+    m_kingCounts = {0, 0};
     for (int x = 0; x < maxSize; ++x)
         for (int y = 0; y < maxSize; ++y) {
             const Piece& piece = m_grid[x][y];
-            if (isKing(piece) && (piece.m_color == White || piece.m_color == Black)
-                && m_kingSquares[piece.m_color] == Coords{-1, -1})
+            if (!isKing(piece) || (piece.m_color != White && piece.m_color != Black))
+                continue;
+            if (m_kingCounts[piece.m_color]++ == 0)
                 m_kingSquares[piece.m_color] = Coords{x, y};
         }
 }

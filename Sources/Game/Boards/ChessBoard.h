@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -29,10 +30,12 @@ public:
         friend class ChessBoard;
         void save(const ChessBoard& board, const Coords& square);
 
-        std::array<PlacedPiece, 4> m_cells;
+        // Empty until saved: nothing to build for cells a move leaves alone.
+        std::array<std::optional<PlacedPiece>, 4> m_cells;
         std::size_t m_count = 0;
         Coords m_enPassantSquare;
         std::array<Coords, 2> m_kingSquares;
+        std::array<int, 2> m_kingCounts;
     };
 
     ChessBoard();
@@ -67,4 +70,7 @@ private:
 
     Coords m_enPassantSquare{-1, -1};
     std::array<Coords, 2> m_kingSquares{};
+    // How many kings each side has, so that the usual lone king's move
+    // needs no search of the board.
+    std::array<int, 2> m_kingCounts{};
 };

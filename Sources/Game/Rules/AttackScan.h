@@ -37,11 +37,11 @@ inline Coords firstPieceOnRay(const ChessBoard& board, const Coords& from, const
     return at;
 }
 
-// Calls visit(from) for each piece not of `color` that attacks the square,
-// with `vacated` taken as empty, until visit returns false; returns whether
-// it went through them all.
+// Calls visit(from) for each pawn, knight and king not of `color` that
+// attacks the square, until visit returns false; returns whether it went
+// through them all.
 template <class Visit>
-bool forEachAttacker(const ChessBoard& board, const Coords& square, int color, const Coords& vacated, Visit&& visit)
+bool forEachSteppingAttacker(const ChessBoard& board, const Coords& square, int color, Visit&& visit)
 {
     const auto visitIf = [&](const Coords& from, bool isAttacker) { return !isAttacker || visit(from); };
     // The opposing pawns stand one row ahead of the square, seen from their side.
@@ -61,14 +61,24 @@ bool forEachAttacker(const ChessBoard& board, const Coords& square, int color, c
         if (!visitIf(from, isPieceOf(board.getPiece(from), King, color)))
             return false;
     }
+    return true;
+}
+
+// The same for every piece not of `color`, rooks, bishops and queens too,
+// with `vacated` taken as empty.
+template <class Visit>
+bool forEachAttacker(const ChessBoard& board, const Coords& square, int color, const Coords& vacated, Visit&& visit)
+{
+    if (!forEachSteppingAttacker(board, square, color, visit))
+        return false;
     for (const auto& direction : PieceSteps::straight) {
         const Coords from = firstPieceOnRay(board, square, direction, vacated);
-        if (!visitIf(from, isSliderOf(board.getPiece(from), true, color)))
+        if (isSliderOf(board.getPiece(from), true, color) && !visit(from))
             return false;
     }
     for (const auto& direction : PieceSteps::diagonal) {
         const Coords from = firstPieceOnRay(board, square, direction, vacated);
-        if (!visitIf(from, isSliderOf(board.getPiece(from), false, color)))
+        if (isSliderOf(board.getPiece(from), false, color) && !visit(from))
             return false;
     }
     return true;

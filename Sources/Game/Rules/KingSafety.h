@@ -29,13 +29,13 @@ public:
 
 private:
     static std::uint64_t bitOf(const Coords& square) { return std::uint64_t{1} << (square.x * 8 + square.y); }
-    void findChecks(const ChessBoard& board);
-    void findPins(const ChessBoard& board);
+    void addChecker(const Coords& checker);
     // Whether the move stays on the line from the king through `from`.
     bool keepsToPinLine(const Coords& from, const Coords& to) const;
 
     int m_color;
     Coords m_king;
+    int m_checkers = 0;
     // The squares a move must land on to answer the checks: all of them
     // without a check, none against two checkers.
     std::uint64_t m_answers = ~std::uint64_t{0};
