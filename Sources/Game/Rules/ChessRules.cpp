@@ -42,12 +42,6 @@ bool isLastRow(const Coords& square)
     return square.y == 0 || square.y == 7;
 }
 
-// The only move that takes a piece away from a square other than its end.
-bool isEnPassant(const ChessBoard& board, int movingType, const ChessRules::ChessMove& move)
-{
-    return movingType == Pawn && move.m_start.x != move.m_end.x && !board.getPiece(move.m_end).isPiece();
-}
-
 bool isAttackedPast(const ChessBoard& board, const Coords& square, int color, const Coords& vacated)
 {
     return !AttackScan::forEachAttacker(board, square, color, vacated, [](const Coords&) { return false; });
@@ -99,8 +93,8 @@ bool ChessRules::isLegal(const ChessBoard& board, ChessMove& move, const KingSaf
     return !exposesKing(board, move, safety);
 }
 
-bool ChessRules::isLegalCandidate(const ChessBoard& board, int movingType, const ChessMove& move,
-                                  const KingSafety& safety) const
+bool ChessRules::isLegalSpecialCandidate(const ChessBoard& board, int movingType, const ChessMove& move,
+                                         const KingSafety& safety) const
 {
     const bool isCastling = movingType == King && std::abs(move.m_end.x - move.m_start.x) == 2;
     if (isCastling && explainMovementRefusal(board, move) != MoveRefusal::None)
@@ -123,14 +117,14 @@ bool ChessRules::exposesKing(const ChessBoard& board, const ChessMove& move, con
 bool ChessRules::exposesKing(const ChessBoard& board, int movingType, const ChessMove& move,
                              const KingSafety& safety) const
 {
+    if (isSettledBySafety(board, movingType, move, safety))
+        return !safety.isSafeMove(move.m_start, move.m_end);
     // The king's own square no longer shields the squares behind it. The
     // rook of a castling lands beside the king, where it changes no line
     // onto the king's new square.
     if (movingType == King)
         return isAttackedPast(board, move.m_end, move.m_color, move.m_start);
-    if (isEnPassant(board, movingType, move) || !safety.hasKing())
-        return leavesKingInCheck(board, move);
-    return !safety.isSafeMove(move.m_start, move.m_end);
+    return leavesKingInCheck(board, move);
 }
 
 MoveRefusal ChessRules::explainMovementRefusal(const ChessBoard& board, const ChessMove& move) const

@@ -77,6 +77,12 @@ private:
     // allow, castling aside; a promotion already marked.
     bool isLegalCandidate(const ChessBoard& board, int movingType, const ChessMove& move,
                           const KingSafety& safety) const;
+    bool isLegalSpecialCandidate(const ChessBoard& board, int movingType, const ChessMove& move,
+                                 const KingSafety& safety) const;
+    // Whether the checks and pins alone settle the move: any but the king's
+    // and en passant, for a side that has a king.
+    static bool isSettledBySafety(const ChessBoard& board, int movingType, const ChessMove& move,
+                                  const KingSafety& safety);
     void markPromotion(const ChessBoard& board, ChessMove& move) const;
     // Whether a move its piece may make leaves the mover's king attacked.
     bool exposesKing(const ChessBoard& board, const ChessMove& move, const KingSafety& safety) const;
@@ -98,6 +104,22 @@ private:
 
     float m_moveCounter = 0.0f;
 };
+
+// Defined here, where the move loops see them: most moves need no call.
+inline bool ChessRules::isSettledBySafety(const ChessBoard& board, int movingType, const ChessMove& move,
+                                          const KingSafety& safety)
+{
+    const bool isEnPassant =
+        movingType == Pawn && move.m_start.x != move.m_end.x && !board.getPiece(move.m_end).isPiece();
+    return safety.hasKing() && movingType != King && !isEnPassant;
+}
+
+inline bool ChessRules::isLegalCandidate(const ChessBoard& board, int movingType, const ChessMove& move,
+                                         const KingSafety& safety) const
+{
+    return isSettledBySafety(board, movingType, move, safety) ? safety.isSafeMove(move.m_start, move.m_end)
+                                                              : isLegalSpecialCandidate(board, movingType, move, safety);
+}
 
 template <class Visit>
 bool ChessRules::forEachLegalMove(const ChessBoard& board, int color, Visit&& visit) const
