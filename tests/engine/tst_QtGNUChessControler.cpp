@@ -14,8 +14,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <condition_variable>
 #include <memory>
+#include <vector>
 
 #include <cerrno>
 #include <csignal>
@@ -72,13 +74,16 @@ void notifyFromGameThread(QtGNUChessControler& controler, const CMove& move)
     gameThread.join();
 }
 
-// The other side of a game in which only the engine ever moves.
-class IdleControler : public Controler<ChessBoard>
+// The other side of a game: plays its moves in turn, then waits for the end.
+class ScriptedControler : public Controler<ChessBoard>
 {
 public:
+    explicit ScriptedControler(QStringList moves = {}) : m_moves(std::move(moves)) {}
     void notify(const GameMove&) override {}
     GameMove getMove() override
     {
+        if (!m_moves.isEmpty())
+            return parseMove(m_moves.takeFirst().toStdString(), m_color);
         std::unique_lock<std::mutex> lock(m_mutex);
         m_stopped.wait(lock, [this] { return isStopped(); });
         return GameMove();
@@ -93,24 +98,40 @@ public:
     }
 
 private:
+    QStringList m_moves;
     std::mutex m_mutex;
     std::condition_variable m_stopped;
 };
 
-class RefusalCounter : public Renderer<ChessBoard>
+// The moves the game accepted, and how many it refused.
+class MoveLog : public Renderer<ChessBoard>
 {
 public:
     void notify(const Move<ChessBoard::Coords>& move) override
     {
-        if (!move.m_isValid && move.m_start.x >= 0)
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (move.m_isValid)
+            m_accepted.append(QString::fromStdString(writeMove(move)));
+        else if (move.m_start.x >= 0)
             ++m_refused;
     }
     void drawPieces() override {}
     void drawPiece(const ChessBoard::Coords&) override {}
-    int getRefused() const { return m_refused; }
+    QStringList getAccepted() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_accepted;
+    }
+    int getRefused() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_refused;
+    }
 
 private:
-    std::atomic<int> m_refused{0};
+    mutable std::mutex m_mutex;
+    QStringList m_accepted;
+    int m_refused = 0;
 };
 }
 
@@ -137,9 +158,11 @@ private slots:
     void engineThatCannotStartIsReportedAndNothingSpins_data();
     void engineThatCannotStartIsReportedAndNothingSpins();
     void refusedEngineMoveIsReportedOnce();
+    void movePrintedTwiceIsPlayedOnce();
     void stoppedControlerDoesNotReport();
     void noEngineProcessOutlivesTheControler_data();
     void noEngineProcessOutlivesTheControler();
+    void enginesIgnoringQuitDoNotHoldTheWindow();
 
 private:
     // Starts the controler with the fake engine playing `script`.
@@ -221,7 +244,7 @@ void TestQtGNUChessControler::firstSideIsToldWhiteAndGoBeforeAnyMove()
     notifyFromGameThread(*m_controler, moveOf("e7e5", 1));
     QTRY_COMPARE(m_folder->input(), QByteArray("white\ngo\ne7e5\n"));
     m_controler.reset();
-    QCOMPARE(m_folder->input(), QByteArray("white\ngo\ne7e5\nquit\n"));
+    QTRY_COMPARE(m_folder->input(), QByteArray("white\ngo\ne7e5\nquit\n"));
     QVERIFY(m_failures->reasons().isEmpty());
 }
 
@@ -240,7 +263,7 @@ void TestQtGNUChessControler::secondSideHearsOnlyTheOtherSidesMoves()
     notifyFromGameThread(*m_controler, moveOf("g1f3", 0));
     QTRY_COMPARE(m_folder->input(), QByteArray("e2e4\ng1f3\n"));
     m_controler.reset();
-    QCOMPARE(m_folder->input(), QByteArray("e2e4\ng1f3\nquit\n"));
+    QTRY_COMPARE(m_folder->input(), QByteArray("e2e4\ng1f3\nquit\n"));
 }
 
 void TestQtGNUChessControler::otherSidesMoveIsSentInCoordinateNotation_data()
@@ -326,9 +349,7 @@ void TestQtGNUChessControler::everyStepIsLogged()
                                   "Sent",
                                   "Send to GNUChess :  \"go\\n\"",
                                   "Strating to wait",
-                                  "State :  2",
                                   "ReadReady",
-                                  "Read (data) :  \"My move is: e2e4\\n\"",
                                   "Read : ' \"My move is: e2e4\" '"};
     for (const QString& message : expected)
         QVERIFY2(messages.contains(message), qPrintable("missing debug message: " + message));
@@ -345,9 +366,13 @@ void TestQtGNUChessControler::brokenEngineIsReportedOnceAndGameStopsPromptly_dat
     QTest::newRow("has no move") << QStringList{"say Error (no move): mate"} << "no move to play: mate";
     QTest::newRow("unreadable move") << QStringList{"say My move is: z9z9"} << "cannot be read: 'z9z9'";
     QTest::newRow("silent") << QStringList{} << "has not answered for 0.3 s";
+    QTest::newRow("floods lines") << QStringList{"repeat thinking..."} << "more than 300 lines without a move";
+    QTest::newRow("floods bytes") << QStringList{"stream thinking..."} << "a line longer than 4096 bytes";
 }
 
 // The engine plays Black; White's first move makes it answer per script.
+// Meanwhile the window's thread keeps running and holds no more than one
+// line of what the engine wrote.
 void TestQtGNUChessControler::brokenEngineIsReportedOnceAndGameStopsPromptly()
 {
     QFETCH(QStringList, script);
@@ -355,6 +380,7 @@ void TestQtGNUChessControler::brokenEngineIsReportedOnceAndGameStopsPromptly()
     startWithFake(QStringList{"read"} + script);
     m_controler->setAnswerLimit(300);
     m_controler->setColor(1);
+    WindowWatch watch(*m_controler);
     notifyFromGameThread(*m_controler, moveOf("e2e4", 0));
     {
         MoveRequest request(*m_controler);
@@ -365,6 +391,9 @@ void TestQtGNUChessControler::brokenEngineIsReportedOnceAndGameStopsPromptly()
         QCOMPARE(m_failures->reasons().size(), 1);
         verifyStopsPromptly(request);
     }
+    QVERIFY2(watch.ticks() >= 20, qPrintable(QString("the window's timer fired %1 times").arg(watch.ticks())));
+    QVERIFY2(watch.mostBuffered() <= QtGNUChessControler::maxLineBytes,
+             qPrintable(QString("%1 bytes held").arg(watch.mostBuffered())));
     QElapsedTimer timer;
     timer.start();
     m_controler.reset();
@@ -407,9 +436,9 @@ void TestQtGNUChessControler::refusedEngineMoveIsReportedOnce()
     auto* pEngine = m_controler.release();
     Game<ChessBoard, ChessRules> game;
     game.addControler(pEngine);
-    game.addControler(new IdleControler);
-    RefusalCounter refusals;
-    game.addRenderer(&refusals);
+    game.addControler(new ScriptedControler);
+    MoveLog moves;
+    game.addRenderer(&moves);
     GameRun run(game);
     QTRY_COMPARE(m_failures->reasons().size(), 1);
     const QString told = m_failures->reasons().first();
@@ -418,13 +447,29 @@ void TestQtGNUChessControler::refusedEngineMoveIsReportedOnce()
     QTest::qWait(500);
     QCOMPARE(m_failures->reasons().size(), 1);
     QCOMPARE(DebugLog::countPasses(), passes);
-    QCOMPARE(refusals.getRefused(), 1);
+    QCOMPARE(moves.getRefused(), 1);
     QElapsedTimer timer;
     timer.start();
     game.stop();
     QTRY_VERIFY_WITH_TIMEOUT(run.isDone(), 1000);
     QVERIFY(timer.elapsed() < 500);
     QVERIFY(!run.getResult());
+}
+
+// GNU Chess in xboard mode prints its move twice: the copy is no answer to
+// White's next move.
+void TestQtGNUChessControler::movePrintedTwiceIsPlayedOnce()
+{
+    startWithFake({"read", "say My move is: e7e5\\nMy move is: e7e5", "read", "say My move is: g8f6"});
+    Game<ChessBoard, ChessRules> game;
+    game.addControler(new ScriptedControler({"e2e4", "d2d4"}));
+    game.addControler(m_controler.release());
+    MoveLog moves;
+    game.addRenderer(&moves);
+    GameRun run(game);
+    QTRY_COMPARE(moves.getAccepted(), QStringList({"e2e4", "e7e5", "d2d4", "g8f6"}));
+    QCOMPARE(moves.getRefused(), 0);
+    QCOMPARE(m_failures->reasons(), QStringList());
 }
 
 // Once the game is being torn down nobody is to be told about its engine.
@@ -444,25 +489,44 @@ void TestQtGNUChessControler::stoppedControlerDoesNotReport()
 void TestQtGNUChessControler::noEngineProcessOutlivesTheControler_data()
 {
     QTest::addColumn<QStringList>("script");
-    QTest::addColumn<int>("maxMilliseconds");
-    QTest::newRow("engine quits") << QStringList{} << 900;
-    QTest::newRow("engine ignores quit") << QStringList{"hang"} << 3000;
+    QTest::newRow("engine quits") << QStringList{};
+    QTest::newRow("engine ignores quit") << QStringList{"hang"};
 }
 
 void TestQtGNUChessControler::noEngineProcessOutlivesTheControler()
 {
     QFETCH(QStringList, script);
-    QFETCH(int, maxMilliseconds);
     startWithFake(script);
     m_controler->setColor(1);
     QTRY_VERIFY(m_folder->pid() > 0);
     const pid_t pid = m_folder->pid();
     QVERIFY(!isProcessGone(pid));
-    QElapsedTimer timer;
-    timer.start();
     m_controler.reset();
-    QVERIFY(timer.elapsed() < maxMilliseconds);
-    QVERIFY(isProcessGone(pid));
+    // Told to quit, and killed a second later if it did not.
+    QTRY_VERIFY_WITH_TIMEOUT(isProcessGone(pid), 3000);
+    if (script.isEmpty())
+        QCOMPARE(m_folder->input(), QByteArray("quit\n"));
+}
+
+// New Game deletes both engines at once: the window may not wait for
+// either while they ignore "quit".
+void TestQtGNUChessControler::enginesIgnoringQuitDoNotHoldTheWindow()
+{
+    m_folder->installFake({"hang"});
+    std::vector<std::unique_ptr<QtGNUChessControler>> engines;
+    std::vector<pid_t> pids;
+    for (int color = 0; color < 2; ++color) {
+        engines.push_back(std::make_unique<QtGNUChessControler>());
+        engines.back()->startEngine();
+        engines.back()->setColor(color);
+        QTRY_VERIFY(m_folder->pid() > 0 && std::find(pids.begin(), pids.end(), m_folder->pid()) == pids.end());
+        pids.push_back(m_folder->pid());
+    }
+    engines.clear();
+    for (pid_t pid : pids)
+        QVERIFY2(!isProcessGone(pid), "the window waited for an engine to end");
+    for (pid_t pid : pids)
+        QTRY_VERIFY_WITH_TIMEOUT(isProcessGone(pid), 3000);
 }
 
 QTEST_GUILESS_MAIN(TestQtGNUChessControler)
