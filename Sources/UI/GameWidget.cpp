@@ -230,8 +230,8 @@ void GameWidget::showTitle()
 void GameWidget::startLauncher()
 {
     m_launcher = new GameLauncher(m_game);
-    // Received by the launcher, so that the end of a game torn down before
-    // the news arrived is never announced over the next one.
+    // Received by the launcher, so that the news of a game torn down before
+    // it arrived goes with the launcher.
     connect(m_launcher, &GameLauncher::gameEnded, m_launcher, [this](const GameState& state) { announce(state); });
     m_launcher->start(QThread::InheritPriority);
 }
