@@ -148,11 +148,12 @@ void BM_BoardCopy(benchmark::State& state)
 }
 BENCHMARK(BM_BoardCopy);
 
-void perft(benchmark::State& state, const char* fen, std::uint64_t expected)
+void perft(benchmark::State& state, const char* fen, std::uint64_t expected,
+           Perft::LastPly lastPly = Perft::LastPly::Played)
 {
     const int depth = static_cast<int>(state.range(0));
     const FenPosition position = positionOf(fen);
-    const Perft perft;
+    const Perft perft(lastPly);
     std::uint64_t nodes = 0;
     for (auto _ : state) {
         nodes = perft.count(position.m_board, position.m_sideToMove, depth);
@@ -178,6 +179,15 @@ void BM_PerftKiwipete(benchmark::State& state)
     perft(state, Positions::kiwipete, counts[state.range(0)]);
 }
 BENCHMARK(BM_PerftKiwipete)->ArgName("depth")->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+
+// The last ply counted where the rules list it, not played: the way fast
+// perft programs count.
+void BM_PerftStartCounted(benchmark::State& state)
+{
+    const std::uint64_t counts[] = {1, 20, 400, 8902, 197281, 4865609};
+    perft(state, Positions::start, counts[state.range(0)], Perft::LastPly::Counted);
+}
+BENCHMARK(BM_PerftStartCounted)->ArgName("depth")->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond);
 
 constexpr unsigned longGamePlies = 600;
 
