@@ -360,6 +360,7 @@ std::vector<ChessRules::Coords> ChessRules::getAttackers(const ChessBoard& board
             ChessMove move(piece.m_color, from, square);
             if (piece.m_type == Pawn && isLastRow(square))
                 move.setProperty("promotion", 'q');
+            // Found once, for the side of the first piece asked.
             if (!safety || safety->getColor() != piece.m_color)
                 safety.emplace(board, piece.m_color);
             if (isLegal(board, move, *safety))

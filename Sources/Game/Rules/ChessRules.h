@@ -115,8 +115,9 @@ inline bool ChessRules::needsLookAhead(const ChessBoard& board, int movingType, 
 inline bool ChessRules::exposesKing(const ChessBoard& board, int movingType, const ChessMove& move,
                                     const KingSafety& safety) const
 {
-    return !needsLookAhead(board, movingType, move) && safety.hasKing() ? !safety.isSafeMove(move.m_start, move.m_end)
-                                                                        : exposesKingAfter(board, movingType, move);
+    if (needsLookAhead(board, movingType, move) || !safety.hasKing())
+        return exposesKingAfter(board, movingType, move);
+    return !safety.isSafeMove(move.m_start, move.m_end);
 }
 
 inline bool ChessRules::isLegalCandidate(const ChessBoard& board, int movingType, const ChessMove& move,
