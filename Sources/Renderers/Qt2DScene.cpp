@@ -235,7 +235,12 @@ void Qt2DScene::keyPressEvent(QKeyEvent* pEvent)
 void Qt2DScene::drop(const Press& press, const QPointF& at)
 {
     Qt2DPiece* pPiece = press.m_piece;
-    const Coords2D from = pPiece->getSquare();
+    // A piece dropped before and not answered yet moves on from where it was dropped.
+    Coords2D from = pPiece->getSquare();
+    const auto dropped = std::find_if(m_droppedMoves.cbegin(), m_droppedMoves.cend(),
+                                      [&from](const CMove& move) { return move.m_start == from; });
+    if (dropped != m_droppedMoves.cend())
+        from = dropped->m_end;
     const Coords2D to = m_geometry.getSquareAt(at);
     if (to == from) {
         pPiece->resetPosition();

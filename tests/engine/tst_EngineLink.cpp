@@ -44,6 +44,7 @@ private slots:
     void floodOfLinesIsToldOnce();
     void endOfTheEngineIsToldOnceAfterItsLastLine();
     void lineBeforeItsTurnIsNoAnswer();
+    void noMoveIsToldOnlyWhenTheGameAsks();
 
 private:
     // The engine plays Black and has been sent White's e2e4.
@@ -206,6 +207,20 @@ void TestEngineLink::lineBeforeItsTurnIsNoAnswer()
     engine().say("My move is: c7c5\n");
     QTRY_VERIFY(request.isDone());
     QCOMPARE(QString::fromStdString(writeMove(request.getMove())), QString("c7c5"));
+}
+
+// After a mate the game asks no more, and the loser's engine saying it has
+// no move is no news.
+void TestEngineLink::noMoveIsToldOnlyWhenTheGameAsks()
+{
+    startAsBlack();
+    engine().say("Error (no move): the engine has no move in this position\n");
+    QTest::qWait(100);
+    QCOMPARE(m_failures->reasons(), QStringList());
+    MoveRequest request(*m_controler);
+    QTRY_COMPARE(m_failures->reasons(),
+                 QStringList{"GNU Chess has no move to play: the engine has no move in this position"});
+    QVERIFY(!request.isDone());
 }
 
 QTEST_GUILESS_MAIN(TestEngineLink)
