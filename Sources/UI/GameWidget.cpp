@@ -51,6 +51,8 @@ GameWidget::GameWidget(QWidget* pParent) : QMainWindow(pParent)
     menuBar()->addMenu(m_viewMenu);
     m_moveList = new MoveListDock(this);
     addDockWidget(Qt::RightDockWidgetArea, m_moveList);
+    // Without a board beside it the list would fill the window.
+    m_moveList->hide();
     connect(m_moveList, &MoveListDock::reviewChanged, this, &GameWidget::showReview);
     createStatusBar();
     showTitle();
@@ -303,6 +305,7 @@ void GameWidget::showGame(Assembly assembly)
             m_status->setText(GameWording::getRefusal(reason));
     });
     m_moveList->follow(m_record, m_display);
+    m_moveList->show();
     m_game = assembly.game.release();
     m_wording = GameWording(assembly.players);
     m_fileName = assembly.fileName;
