@@ -119,6 +119,7 @@ private slots:
     void engineMoveDuringReviewIsShownOnReturn();
     void pgnSavedByUsLoadsBackIdentical_data();
     void pgnSavedByUsLoadsBackIdentical();
+    void failedPgnSaveIsReported();
     void chosenGameOfAPgnFileIsLoaded();
     void brokenPgnLeavesTheGamePlaying_data();
     void brokenPgnLeavesTheGamePlaying();
@@ -438,6 +439,23 @@ void RecordTest::pgnSavedByUsLoadsBackIdentical()
         QVERIFY(board::hasPiece(boardView(*m_window), "f1", White, Rook));
         QVERIFY(play({"d2", "d3", White, Pawn}));
     }
+}
+
+void RecordTest::failedPgnSaveIsReported()
+{
+    QVERIFY(startGame());
+    QVERIFY(play({"e2", "e4", White, Pawn}));
+    const QString path = QStringLiteral("/sixtyfour-no-such-folder/game.pgn");
+    QVERIFY(!QFileInfo::exists(QFileInfo(path).path()));
+
+    m_answerer->expect(answers::chooseFile(path, nullptr, pgnFilter));
+    m_window->saveGame();
+    QCOMPARE(m_answerer->messages().size(), 1);
+    QCOMPARE(m_answerer->messages()[0].title, QStringLiteral("Save game"));
+    QVERIFY2(m_answerer->messages()[0].text.contains(path), qPrintable(m_answerer->messages()[0].text));
+    QVERIFY(!QFileInfo::exists(path));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Player vs Player"));
+    QVERIFY(play({"e7", "e5", Black, Pawn}));
 }
 
 void RecordTest::chosenGameOfAPgnFileIsLoaded()
