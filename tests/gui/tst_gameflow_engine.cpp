@@ -107,7 +107,8 @@ void EngineFlowTest::teardownDuringEngineGameIsPrompt()
     qInfo("tearing down the engines' game took %lld ms", static_cast<long long>(elapsed));
     QVERIFY(elapsed < 1000);
     QVERIFY(!view);
-    QCOMPARE(childProcessCount(), 0);
+    // Told to quit and ended a moment later, without the window waiting.
+    QTRY_COMPARE(childProcessCount(), 0);
     QTRY_COMPARE(gameThreadCount(), isClosed ? 0 : 1);
     QVERIFY(answerer.messages().isEmpty());
     QVERIFY(answerer.unexpectedDialogs().isEmpty());
