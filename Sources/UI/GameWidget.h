@@ -13,7 +13,6 @@
 #include <QString>
 
 #include <memory>
-#include <optional>
 
 class GameFileReader;
 class GameLauncher;
@@ -88,9 +87,6 @@ private:
     // Replays the file into a new game for these players; false, and the
     // person told why, when the game refuses it.
     bool replay(const GameFileReader& file, const QList<int>& players, Assembly& loaded);
-    // Who continues a loaded game; two people unless the engine can play
-    // and the person chooses it. None when the person cancelled.
-    std::optional<QList<int>> askLoadedGamePlayers();
     // Puts the game and its view in the window and makes it current.
     void showGame(Assembly assembly);
     void enableGameActions(bool isEnabled);

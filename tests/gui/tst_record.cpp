@@ -123,7 +123,7 @@ private slots:
     void chosenGameOfAPgnFileIsLoaded();
     void brokenPgnLeavesTheGamePlaying_data();
     void brokenPgnLeavesTheGamePlaying();
-    void loadAsksWhoPlaysWhenTheEngineCanPlay();
+    void loadedGameIsPlayedByTwoPeople();
     void copiesTheGameAndTheShownPosition();
 
 private:
@@ -562,41 +562,24 @@ void RecordTest::brokenPgnLeavesTheGamePlaying()
     QTRY_COMPARE(listedMoves(moveList(*m_window)), QStringLiteral("1. e4 e5"));
 }
 
-void RecordTest::loadAsksWhoPlaysWhenTheEngineCanPlay()
+void RecordTest::loadedGameIsPlayedByTwoPeople()
 {
-    // GNU Chess plays Black from a saved game where Black is to move: it
-    // hears the game's moves, then answers.
-    installFakeEngine({"read", "read", "say My move is: b8c6"});
+    // Even with the engine installed, nothing but the file is asked: both
+    // sides of a loaded game are played at the board.
+    installFakeEngine({});
     QVERIFY(m_folder->write(QStringLiteral("savedGames/opening.chess"), "e2e4 - e7e5\ng1f3"));
     QPointer<Qt2DDisplay> previous = startGame();
     QVERIFY(previous);
 
-    const QString path = m_folder->filePath(QStringLiteral("savedGames/opening.chess"));
-    QStringList offered;
-    const ModalAnswerer::Answer readChoice = [&offered](QWidget* pModal) {
-        QCOMPARE(pModal->objectName(), QStringLiteral("NewGameDialog"));
-        offered.append(pModal->windowTitle());
-        for (const QComboBox* combo : pModal->findChildren<QComboBox*>(QStringLiteral("comboBox_2")))
-            offered.append(combo->currentText());
-        static_cast<QDialog*>(pModal)->reject();
-    };
-    m_answerer->expect(answers::chooseFile(path));
-    m_answerer->expect(readChoice);
+    m_answerer->expect(answers::chooseFile(m_folder->filePath(QStringLiteral("savedGames/opening.chess"))));
     m_window->loadGame();
     QVERIFY(!m_answerer->hasPendingAnswers());
-    QCOMPARE(offered, (QStringList{"Load game", person, person}));
-    QCOMPARE(boardView(*m_window), previous.data());
-
-    m_answerer->expect(answers::chooseFile(path));
-    m_answerer->expect(answers::choosePlayers({person, engine}));
-    m_window->loadGame();
-    QVERIFY(!m_answerer->hasPendingAnswers());
+    QVERIFY(m_answerer->unexpectedDialogs().isEmpty());
     QVERIFY(!previous);
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Player vs GNU Chess — opening.chess"));
-    Qt2DDisplay* view = boardView(*m_window);
-    QTRY_VERIFY(board::hasPiece(view, "c6", Black, Knight));
-    QCOMPARE(listedMoves(moveList(*m_window)), QStringLiteral("1. e4 e5 2. Nf3 Nc6"));
-    QCOMPARE(statusText(*m_window), QStringLiteral("White to move"));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Player vs Player — opening.chess"));
+    QCOMPARE(listedMoves(moveList(*m_window)), QStringLiteral("1. e4 e5 2. Nf3"));
+    QVERIFY(play({"b8", "c6", Black, Knight}));
+    QTRY_COMPARE(listedMoves(moveList(*m_window)), QStringLiteral("1. e4 e5 2. Nf3 Nc6"));
     QVERIFY(m_answerer->messages().isEmpty());
 }
 
