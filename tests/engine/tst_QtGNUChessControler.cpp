@@ -1,7 +1,10 @@
 // The engine player against a scripted stand-in for GNU Chess: what it
 // sends, to the byte, what it reads, and how it copes with a broken engine.
 
+#include "PipedProcess.h"
+#include "CurrentFolder.h"
 #include "EngineTestSupport.h"
+#include "ScratchFolder.h"
 
 #include "Game/Game.h"
 #include "Game/MoveText.h"
@@ -11,14 +14,13 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
+#include <QFileInfo>
 #include <QTest>
 
 #include <condition_variable>
 #include <memory>
 
-#include <cerrno>
-#include <csignal>
+#include <cstdlib>
 
 namespace
 {
@@ -32,38 +34,28 @@ CMove moveOf(const char* text, int color)
 class EngineFolder
 {
 public:
-    EngineFolder() : m_previous(QDir::currentPath())
+    EngineFolder() : m_current(m_folder.path())
     {
-        QDir(m_folder.path()).mkpath(QStringLiteral("data/bin/win"));
-        QDir::setCurrent(m_folder.path());
+        QDir().mkpath(QFileInfo(QString::fromLatin1(QtGNUChessControler::enginePath)).path());
     }
-    ~EngineFolder() { QDir::setCurrent(m_previous); }
 
     void installFake(const QStringList& script)
     {
         QFile::link(QStringLiteral(FAKE_ENGINE_PATH), QString::fromLatin1(QtGNUChessControler::enginePath));
-        QFile file(QStringLiteral("fake-script.txt"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(script.join('\n').toUtf8() + '\n');
+        writeFile(m_folder.path("fake-script.txt"), script.join('\n').toStdString() + '\n');
     }
-    QByteArray input() const { return readFile(QStringLiteral("fake-input.log")); }
+    QByteArray input() const { return QByteArray::fromStdString(readFile(m_folder.path("fake-input.log"))); }
     // The fake's process id, once it has started.
-    pid_t pid() const { return static_cast<pid_t>(readFile(QStringLiteral("fake-pid.txt")).trimmed().toInt()); }
+    pid_t pid() const { return static_cast<pid_t>(std::atoi(readFile(m_folder.path("fake-pid.txt")).c_str())); }
 
 private:
-    static QByteArray readFile(const QString& name)
-    {
-        QFile file(name);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    QTemporaryDir m_folder;
-    QString m_previous;
+    ScratchFolder m_folder;
+    CurrentFolder m_current;
 };
 
 bool isProcessGone(pid_t pid)
 {
-    return pid > 0 && ::kill(pid, 0) == -1 && errno == ESRCH;
+    return pid > 0 && !processExists(pid);
 }
 
 void notifyFromGameThread(QtGNUChessControler& controler, const CMove& move)

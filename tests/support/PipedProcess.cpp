@@ -1,6 +1,4 @@
-#include "BridgeProcess.h"
-
-#include <gtest/gtest.h>
+#include "PipedProcess.h"
 
 #include <cerrno>
 #include <csignal>
@@ -18,7 +16,7 @@ extern char** environ;
 
 namespace {
 
-std::vector<std::string> environmentWith(const BridgeProcess::Environment& changes)
+std::vector<std::string> environmentWith(const PipedProcess::Environment& changes)
 {
     std::vector<std::string> result;
     for (char** entry = environ; *entry; ++entry) {
@@ -40,9 +38,9 @@ int exitCodeOf(int status)
 
 } // namespace
 
-BridgeProcess::BridgeProcess(const Environment& changes)
+PipedProcess::PipedProcess(const std::vector<std::string>& command, const Environment& changes)
 {
-    // Writing to a bridge that has exited must fail the test, not kill it.
+    // Writing to a child that has exited must fail the test, not kill it.
     std::signal(SIGPIPE, SIG_IGN);
     ::prctl(PR_SET_CHILD_SUBREAPER, 1);
 
@@ -51,28 +49,30 @@ BridgeProcess::BridgeProcess(const Environment& changes)
     for (std::string& entry : environment)
         envp.push_back(entry.data());
     envp.push_back(nullptr);
-    std::string program = GNUCHESS_BRIDGE_PATH;
-    std::string option = "-x";
-    char* argv[] = {program.data(), option.data(), nullptr};
+    std::vector<std::string> arguments = command;
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
 
-    int toBridge[2], fromBridge[2];
-    if (::pipe2(toBridge, O_CLOEXEC) != 0 || ::pipe2(fromBridge, O_CLOEXEC) != 0)
+    int toChild[2], fromChild[2];
+    if (::pipe2(toChild, O_CLOEXEC) != 0 || ::pipe2(fromChild, O_CLOEXEC) != 0)
         throw std::runtime_error("pipe failed");
     m_pid = ::fork();
     if (m_pid == 0) {
-        ::dup2(toBridge[0], STDIN_FILENO);
-        ::dup2(fromBridge[1], STDOUT_FILENO);
+        ::dup2(toChild[0], STDIN_FILENO);
+        ::dup2(fromChild[1], STDOUT_FILENO);
         ::signal(SIGPIPE, SIG_DFL);
-        ::execve(argv[0], argv, envp.data());
+        ::execve(argv[0], argv.data(), envp.data());
         ::_exit(127);
     }
-    ::close(toBridge[0]);
-    ::close(fromBridge[1]);
-    m_input = toBridge[1];
-    m_output = fromBridge[0];
+    ::close(toChild[0]);
+    ::close(fromChild[1]);
+    m_input = toChild[1];
+    m_output = fromChild[0];
 }
 
-BridgeProcess::~BridgeProcess()
+PipedProcess::~PipedProcess()
 {
     if (!m_exitCode && m_pid > 0) {
         ::kill(m_pid, SIGKILL);
@@ -84,21 +84,20 @@ BridgeProcess::~BridgeProcess()
         ::close(m_output);
 }
 
-void BridgeProcess::send(const std::string& line)
+bool PipedProcess::send(const std::string& line)
 {
     const std::string text = line + "\n";
-    ASSERT_EQ(::write(m_input, text.data(), text.size()), static_cast<ssize_t>(text.size()))
-        << "the bridge no longer reads its input; sending \"" << line << "\"";
+    return ::write(m_input, text.data(), text.size()) == static_cast<ssize_t>(text.size());
 }
 
-void BridgeProcess::closeInput()
+void PipedProcess::closeInput()
 {
     if (m_input >= 0)
         ::close(m_input);
     m_input = -1;
 }
 
-std::optional<std::string> BridgeProcess::readLine(std::chrono::milliseconds timeout)
+std::optional<std::string> PipedProcess::readLine(std::chrono::milliseconds timeout)
 {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (true) {
@@ -123,22 +122,7 @@ std::optional<std::string> BridgeProcess::readLine(std::chrono::milliseconds tim
     }
 }
 
-std::string BridgeProcess::readMove(std::chrono::milliseconds timeout)
-{
-    const std::string prefix = "My move is: ";
-    const std::optional<std::string> line = readLine(timeout);
-    if (!line) {
-        ADD_FAILURE() << "no line from the bridge within " << timeout.count() << " ms";
-        return {};
-    }
-    if (line->compare(0, prefix.size(), prefix) != 0) {
-        ADD_FAILURE() << "expected a move, got: " << *line;
-        return {};
-    }
-    return line->substr(prefix.size());
-}
-
-std::optional<int> BridgeProcess::waitForExit(std::chrono::milliseconds timeout)
+std::optional<int> PipedProcess::waitForExit(std::chrono::milliseconds timeout)
 {
     if (m_exitCode)
         return m_exitCode;
@@ -154,7 +138,7 @@ std::optional<int> BridgeProcess::waitForExit(std::chrono::milliseconds timeout)
     return std::nullopt;
 }
 
-void BridgeProcess::kill(int signal)
+void PipedProcess::kill(int signal)
 {
     ::kill(m_pid, signal);
 }
@@ -184,7 +168,7 @@ std::vector<pid_t> childrenOf(pid_t parentPid)
     return result;
 }
 
-std::vector<pid_t> BridgeProcess::children() const
+std::vector<pid_t> PipedProcess::children() const
 {
     return childrenOf(m_pid);
 }

@@ -9,30 +9,29 @@
 
 using namespace std::chrono_literals;
 
-// The bridge program under test, run as our engine player runs it: a child
+// A program under test, run as our engine player runs its engine: a child
 // with pipes on its standard input and output. The test process becomes a
-// "subreaper", so a GNU Chess the bridge leaves behind becomes our child and
-// can be seen, not silently adopted by init.
-class BridgeProcess
+// "subreaper", so a process the child leaves behind becomes our child and
+// can be seen, not silently adopted by init. Killed when destroyed.
+class PipedProcess
 {
 public:
-    // Variables to set (a value) or remove (no value) in the bridge's environment.
+    // Variables to set (a value) or remove (no value) in the child's environment.
     using Environment = std::map<std::string, std::optional<std::string>>;
 
-    explicit BridgeProcess(const Environment& changes = {});
-    ~BridgeProcess();
-    BridgeProcess(const BridgeProcess&) = delete;
-    BridgeProcess& operator=(const BridgeProcess&) = delete;
+    // command: the program's path, then its arguments.
+    explicit PipedProcess(const std::vector<std::string>& command, const Environment& changes = {});
+    ~PipedProcess();
+    PipedProcess(const PipedProcess&) = delete;
+    PipedProcess& operator=(const PipedProcess&) = delete;
 
-    void send(const std::string& line);
+    // False when the child no longer reads its input.
+    bool send(const std::string& line);
     void closeInput();
 
-    // The next line the bridge writes, or nothing if none comes in time or
+    // The next line the child writes, or nothing if none comes in time or
     // its output has ended.
     std::optional<std::string> readLine(std::chrono::milliseconds timeout = 5s);
-    // Reads lines until "My move is: " and returns the move; fails the test
-    // (and returns "") on any other line or when none comes.
-    std::string readMove(std::chrono::milliseconds timeout = 5s);
 
     // The exit code (128 + signal number when killed), or nothing while it
     // still runs after `timeout`.
@@ -40,7 +39,7 @@ public:
     void kill(int signal);
 
     pid_t pid() const { return m_pid; }
-    // Processes whose parent is the bridge, found through /proc.
+    // Processes whose parent is the child, found through /proc.
     std::vector<pid_t> children() const;
 
 private:
@@ -52,7 +51,7 @@ private:
 };
 
 // True while a process with this id exists, zombies included: a zombie left
-// by a bridge that did not wait for its engine counts as left behind.
+// by a child that did not wait for its own children counts as left behind.
 bool processExists(pid_t pid);
 
 // Waits up to `timeout` for a process that is our child (by adoption) to
@@ -62,8 +61,8 @@ bool waitForAdoptedChild(pid_t pid, std::chrono::milliseconds timeout);
 // Processes whose parent is `parent`, found through /proc.
 std::vector<pid_t> childrenOf(pid_t parent);
 
-// True when this test process has no child at all, so no bridge and nothing a
-// bridge left behind (adopted through the subreaper) remains. Whatever is
+// True when this test process has no child at all, so no child and nothing a
+// child left behind (adopted through the subreaper) remains. Whatever is
 // found is killed and reaped, so that one failure does not spill into the
 // next test.
 bool noChildLeft();

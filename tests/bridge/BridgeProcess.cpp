@@ -1,0 +1,25 @@
+#include "BridgeProcess.h"
+
+#include <gtest/gtest.h>
+
+BridgeProcess::BridgeProcess(const Environment& changes) : PipedProcess({GNUCHESS_BRIDGE_PATH, "-x"}, changes) {}
+
+void BridgeProcess::send(const std::string& line)
+{
+    EXPECT_TRUE(PipedProcess::send(line)) << "the bridge no longer reads its input; sending \"" << line << "\"";
+}
+
+std::string BridgeProcess::readMove(std::chrono::milliseconds timeout)
+{
+    const std::string prefix = "My move is: ";
+    const std::optional<std::string> line = readLine(timeout);
+    if (!line) {
+        ADD_FAILURE() << "no line from the bridge within " << timeout.count() << " ms";
+        return {};
+    }
+    if (line->compare(0, prefix.size(), prefix) != 0) {
+        ADD_FAILURE() << "expected a move, got: " << *line;
+        return {};
+    }
+    return line->substr(prefix.size());
+}
