@@ -10,6 +10,8 @@ set(CPACK_PACKAGE_DESCRIPTION
 against the GNU Chess engine, or for the engine against itself. Every move is
 judged by the full rules of chess, and games can be saved and continued later.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# The build keeps its debugging information; the package need not.
+set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${SIXTYFOUR_HOMEPAGE}")

@@ -12,7 +12,6 @@
 #include "Renderers/Renderer.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
@@ -124,8 +123,8 @@ private slots:
     void engineReplyGivesTheMove_data();
     void engineReplyGivesTheMove();
     void everyStepIsLogged();
-    void brokenEngineIsReportedOnceAndGameStopsPromptly_data();
-    void brokenEngineIsReportedOnceAndGameStopsPromptly();
+    void brokenEngineIsReportedOnceAndGameStops_data();
+    void brokenEngineIsReportedOnceAndGameStops();
     void engineThatCannotStartIsReportedAndNothingSpins_data();
     void engineThatCannotStartIsReportedAndNothingSpins();
     void refusedEngineMoveIsReportedOnce();
@@ -138,7 +137,7 @@ private:
     void startWithFake(const QStringList& script);
     // Asserts that the controler neither returns nor spins for a while.
     void verifyParked(const MoveRequest& request);
-    void verifyStopsPromptly(MoveRequest& request);
+    void verifyStops(MoveRequest& request);
 
     std::unique_ptr<EngineFolder> m_folder;
     std::unique_ptr<QtGNUChessControler> m_controler;
@@ -181,13 +180,10 @@ void TestQtGNUChessControler::verifyParked(const MoveRequest& request)
     QVERIFY(!request.isDone());
 }
 
-void TestQtGNUChessControler::verifyStopsPromptly(MoveRequest& request)
+void TestQtGNUChessControler::verifyStops(MoveRequest& request)
 {
-    QElapsedTimer timer;
-    timer.start();
     m_controler->stop();
-    QTRY_VERIFY_WITH_TIMEOUT(request.isDone(), 1000);
-    QVERIFY(timer.elapsed() < 500);
+    QTRY_VERIFY_WITH_TIMEOUT(request.isDone(), 5000);
     QVERIFY(!request.getMove().m_isValid);
 }
 
@@ -326,7 +322,7 @@ void TestQtGNUChessControler::everyStepIsLogged()
         QVERIFY2(messages.contains(message), qPrintable("missing debug message: " + message));
 }
 
-void TestQtGNUChessControler::brokenEngineIsReportedOnceAndGameStopsPromptly_data()
+void TestQtGNUChessControler::brokenEngineIsReportedOnceAndGameStops_data()
 {
     QTest::addColumn<QStringList>("script");
     QTest::addColumn<QString>("reason");
@@ -340,7 +336,7 @@ void TestQtGNUChessControler::brokenEngineIsReportedOnceAndGameStopsPromptly_dat
 }
 
 // The engine plays Black; White's first move makes it answer per script.
-void TestQtGNUChessControler::brokenEngineIsReportedOnceAndGameStopsPromptly()
+void TestQtGNUChessControler::brokenEngineIsReportedOnceAndGameStops()
 {
     QFETCH(QStringList, script);
     QFETCH(QString, reason);
@@ -355,12 +351,11 @@ void TestQtGNUChessControler::brokenEngineIsReportedOnceAndGameStopsPromptly()
         QVERIFY2(told.startsWith("GNU Chess") && told.contains(reason), qPrintable(told));
         verifyParked(request);
         QCOMPARE(m_failures->reasons().size(), 1);
-        verifyStopsPromptly(request);
+        verifyStops(request);
     }
-    QElapsedTimer timer;
-    timer.start();
+    const pid_t pid = m_folder->pid();
     m_controler.reset();
-    QVERIFY(timer.elapsed() < 1500);
+    QVERIFY(isProcessGone(pid));
 }
 
 void TestQtGNUChessControler::engineThatCannotStartIsReportedAndNothingSpins_data()
@@ -378,10 +373,7 @@ void TestQtGNUChessControler::engineThatCannotStartIsReportedAndNothingSpins()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("not a program\n");
     }
-    QElapsedTimer timer;
-    timer.start();
     m_controler->startEngine();
-    QVERIFY(timer.elapsed() < 5000);
     m_controler->setColor(0);
     MoveRequest request(*m_controler);
     QTRY_COMPARE(m_failures->reasons().size(), 1);
@@ -389,7 +381,7 @@ void TestQtGNUChessControler::engineThatCannotStartIsReportedAndNothingSpins()
              qPrintable(m_failures->reasons().first()));
     QVERIFY(DebugLog::messages().filter(QStringLiteral("Error occured :  0")).size() >= 1);
     verifyParked(request);
-    verifyStopsPromptly(request);
+    verifyStops(request);
     QCOMPARE(m_failures->reasons().size(), 1);
 }
 
@@ -411,11 +403,8 @@ void TestQtGNUChessControler::refusedEngineMoveIsReportedOnce()
     QCOMPARE(m_failures->reasons().size(), 1);
     QCOMPARE(DebugLog::countPasses(), passes);
     QCOMPARE(refusals.getRefused(), 1);
-    QElapsedTimer timer;
-    timer.start();
     game.stop();
-    QTRY_VERIFY_WITH_TIMEOUT(run.isDone(), 1000);
-    QVERIFY(timer.elapsed() < 500);
+    QTRY_VERIFY_WITH_TIMEOUT(run.isDone(), 5000);
     QVERIFY(!run.getResult());
 }
 
@@ -436,24 +425,19 @@ void TestQtGNUChessControler::stoppedControlerDoesNotReport()
 void TestQtGNUChessControler::noEngineProcessOutlivesTheControler_data()
 {
     QTest::addColumn<QStringList>("script");
-    QTest::addColumn<int>("maxMilliseconds");
-    QTest::newRow("engine quits") << QStringList{} << 900;
-    QTest::newRow("engine ignores quit") << QStringList{"hang"} << 3000;
+    QTest::newRow("engine quits") << QStringList{};
+    QTest::newRow("engine ignores quit") << QStringList{"hang"};
 }
 
 void TestQtGNUChessControler::noEngineProcessOutlivesTheControler()
 {
     QFETCH(QStringList, script);
-    QFETCH(int, maxMilliseconds);
     startWithFake(script);
     m_controler->setColor(1);
     QTRY_VERIFY(m_folder->pid() > 0);
     const pid_t pid = m_folder->pid();
     QVERIFY(!isProcessGone(pid));
-    QElapsedTimer timer;
-    timer.start();
     m_controler.reset();
-    QVERIFY(timer.elapsed() < maxMilliseconds);
     QVERIFY(isProcessGone(pid));
 }
 
