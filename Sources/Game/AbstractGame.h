@@ -1,5 +1,9 @@
 #pragma once
 
+#include "Game/Boards/Board2D.h"
+#include "Game/GameState.h"
+#include "Game/Move.h"
+
 #include <mutex>
 #include <string>
 
@@ -15,6 +19,10 @@ public:
     virtual bool isDraw() = 0;
     // The colour whose move the game waits for.
     virtual int getSideToMove() = 0;
+    // Safe from any thread, like getLastMove.
+    virtual GameState getState() = 0;
+    // The last accepted move; a default move before the first.
+    virtual Move<Board2D::Coords> getLastMove() = 0;
     // True when loading failed.
     virtual bool load(const std::string& path) = 0;
     virtual bool save(const std::string& path) = 0;

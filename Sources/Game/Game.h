@@ -33,10 +33,12 @@ public:
     void addRenderer(Renderer<Board>* pListener);
 
     bool run() override;
-    bool hasWinner() override { return m_winner != -1; }
-    int getWinner() override { return m_winner; }
-    bool isDraw() override { return m_isDraw; }
-    int getSideToMove() override { return m_turn & 1; }
+    bool hasWinner() override { return getState().m_winner != -1; }
+    int getWinner() override { return getState().m_winner; }
+    bool isDraw() override { return getState().isDraw(); }
+    int getSideToMove() override { return getState().m_sideToMove; }
+    GameState getState() override;
+    GameMove getLastMove() override;
     bool load(const std::string& path) override;
     bool save(const std::string& path) override;
     std::string getLastError() const override { return m_lastError; }
@@ -59,8 +61,9 @@ private:
     std::vector<Renderer<Board>*> m_renderers;
     History m_history;
     int m_turn = 0;
-    int m_winner = -1;
-    bool m_isDraw = false;
+    // Written by the game's thread under the mutex, as the board is.
+    GameState m_state;
+    GameMove m_lastMove;
     bool m_isStarted = false;
     std::atomic<bool> m_isStopRequested{false};
     std::mutex m_mutex;
@@ -119,7 +122,7 @@ bool Game<Board, Rules>::run()
         if (m_isStopRequested || m_controlers[side]->isStopped())
             return false;
         playMove(move);
-    } while (m_winner == -1 && !m_isDraw);
+    } while (!m_state.isOver());
     return true;
 }
 
@@ -146,15 +149,19 @@ void Game<Board, Rules>::acceptMove(GameMove& move)
         std::lock_guard<std::mutex> lock(m_mutex);
         m_rules.countMove(m_board, move);
         m_board.applyMove(move);
+        m_lastMove = move;
     }
     m_notifier.notifyListeners(move);
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_history.add(move);
     }
-    m_isDraw = m_rules.isDraw(m_board, m_history, side);
-    if (m_rules.isVictory(m_board, side))
-        m_winner = side;
+    // Only this thread writes the board and the history: no lock to read them.
+    const GameState state = m_rules.getState(m_board, m_history, side);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_state = state;
+    }
     ++m_turn;
 }
 
@@ -162,7 +169,21 @@ template <class Board, class Rules>
 void Game<Board, Rules>::notifyRenderers(const GameMove& move)
 {
     for (Renderer<Board>* pRenderer : m_renderers)
-        pRenderer->notify(move);
+        pRenderer->notifyPosition(move, m_board, m_state);
+}
+
+template <class Board, class Rules>
+GameState Game<Board, Rules>::getState()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_state;
+}
+
+template <class Board, class Rules>
+typename Game<Board, Rules>::GameMove Game<Board, Rules>::getLastMove()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_lastMove;
 }
 
 template <class Board, class Rules>
@@ -205,15 +226,14 @@ bool Game<Board, Rules>::load(const std::string& path)
         std::lock_guard<std::mutex> lock(m_mutex);
         replay.m_board = m_board;
         replay.m_history = m_history;
+        replay.m_state = m_state;
     }
     replay.m_rules = m_rules;
     if (!m_isStarted)
         replay.m_rules.initBoard(replay.m_board);
     replay.m_turn = m_turn;
-    replay.m_winner = m_winner;
-    replay.m_isDraw = m_isDraw;
     for (SavedMove& saved : moves) {
-        const bool isOver = replay.m_winner != -1 || replay.m_isDraw;
+        const bool isOver = replay.m_state.isOver();
         if (isOver || saved.m_move.m_color != (replay.m_turn & 1) || !replay.playMove(saved.m_move)) {
             const char* reason = isOver ? " comes after the end of the game" : " is not a legal move";
             m_lastError = HistorySaver::describeLine(path, saved.m_line, HistorySaver::quote(saved.m_word) + reason);

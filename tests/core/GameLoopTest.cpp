@@ -54,6 +54,7 @@ private:
     Events& m_events;
 };
 
+// Sees only the moves, as a view that keeps no position of its own.
 class RecordingRenderer : public Renderer<ChessBoard>
 {
 public:
@@ -65,6 +66,48 @@ public:
 private:
     Events& m_events;
 };
+
+// Keeps what the game shows it of each attempt: the move, the position as a
+// FEN's placement field, and the state.
+class PositionRecorder : public Renderer<ChessBoard>
+{
+public:
+    struct Shown
+    {
+        std::string move;
+        std::string placement;
+        GameState state;
+
+        bool operator==(const Shown& other) const
+        {
+            return move == other.move && placement == other.placement && state == other.state;
+        }
+    };
+
+    void notifyPosition(const GameMove& move, const ChessBoard& board, const GameState& state) override
+    {
+        m_shown.push_back({describeMove(move), placementOf(board), state});
+    }
+    void drawPieces() override {}
+    void drawPiece(const Coords2D&) override {}
+
+    std::vector<Shown> m_shown;
+};
+
+void PrintTo(const PositionRecorder::Shown& shown, std::ostream* pOut)
+{
+    *pOut << shown.move << " -> " << shown.placement << ", " << shown.state;
+}
+
+GameState stateOf(int sideToMove, bool isCheck, GameEnd end = GameEnd::None, int winner = -1)
+{
+    GameState state;
+    state.m_sideToMove = sideToMove;
+    state.m_isCheck = isCheck;
+    state.m_end = end;
+    state.m_winner = winner;
+    return state;
+}
 
 // Waits in getMove until it is stopped, like a person who never plays.
 class WaitingControler : public Controler<ChessBoard>
@@ -104,7 +147,10 @@ struct PlayedGame
     bool result = false;
     int winner = -1;
     bool isDraw = false;
-    unsigned historySize = 0;
+    GameState state;
+    ChessMove lastMove;
+    float moveCounter = 0;
+    std::vector<PositionRecorder::Shown> shown;
 };
 
 PlayedGame play(std::deque<std::string> white, std::deque<std::string> black)
@@ -113,14 +159,20 @@ PlayedGame play(std::deque<std::string> white, std::deque<std::string> black)
     {
         ChessGame game;
         RecordingRenderer renderer(played.events);
+        PositionRecorder recorder;
         game.addControler(new ScriptedControler("white", std::move(white), played.events));
         game.addControler(new ScriptedControler("black", std::move(black), played.events));
         game.addRenderer(&renderer);
+        game.addRenderer(&recorder);
         testing::internal::CaptureStdout();
         played.result = game.run();
         played.output = testing::internal::GetCapturedStdout();
         played.winner = game.getWinner();
         played.isDraw = game.isDraw();
+        played.state = game.getState();
+        played.lastMove = game.getLastMove();
+        played.moveCounter = game.m_rules.getMoveCounter();
+        played.shown = recorder.m_shown;
     }
     return played;
 }
@@ -193,6 +245,74 @@ TEST(GameLoopTest, StalemateEndsTheGameInADraw)
     EXPECT_TRUE(played.result);
     EXPECT_TRUE(played.isDraw);
     EXPECT_EQ(played.winner, -1);
+}
+
+TEST(GameLoopTest, RenderersSeeThePositionAndStateOfEveryAttempt)
+{
+    const PlayedGame played = play({"e2e5", "e2e4", "d1h5"}, {"f7f5", "e8e6"});
+    const char* const start = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR";
+    const char* const check = "rnbqkbnr/ppppp1pp/8/5p1Q/4P3/8/PPPP1PPP/RNB1KBNR";
+    const std::vector<PositionRecorder::Shown> expected = {
+        {"default move", start, stateOf(White, false)},
+        {"e2e5 refused", start, stateOf(White, false)},
+        {"e2e4", "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR", stateOf(Black, false)},
+        {"f7f5", "rnbqkbnr/ppppp1pp/8/5p2/4P3/8/PPPP1PPP/RNBQKBNR", stateOf(White, false)},
+        {"d1h5", check, stateOf(Black, true)},
+        {"e8e6 refused", check, stateOf(Black, true)},
+    };
+    EXPECT_EQ(played.shown, expected);
+    EXPECT_EQ(played.state, stateOf(Black, true));
+    EXPECT_EQ(describeMove(played.lastMove), "d1h5") << "the last accepted move, not the last attempt";
+}
+
+TEST(GameLoopTest, NothingPlayedYet)
+{
+    ChessGame game;
+    EXPECT_EQ(game.getState(), stateOf(White, false));
+    EXPECT_EQ(describeMove(game.getLastMove()), "default move");
+    EXPECT_FALSE(game.getLastMove().m_isValid);
+}
+
+// Mate wins even when the mating move also completes a draw rule.
+TEST(GameLoopTest, MateOutranksADrawOnTheSameMove)
+{
+    // After the pawns, the knights go round four squares each, never back
+    // and forth, until the queen mates on the hundredth half move without
+    // a pawn move or a capture.
+    std::deque<std::string> white = {"f2f3", "g2g4"};
+    std::deque<std::string> black = {"e7e5", "h7h6"};
+    const char* const whiteRound[] = {"b1a3", "a3b5", "b5c3", "c3b1"};
+    const char* const blackRound[] = {"b8c6", "c6b4", "b4a6", "a6b8"};
+    for (int i = 0; i < 50; ++i)
+        white.push_back(whiteRound[i % 4]);
+    for (int i = 0; i < 49; ++i)
+        black.push_back(blackRound[i % 4]);
+    black.push_back("d8h4");
+
+    struct Case
+    {
+        const char* what;
+        std::deque<std::string> white;
+        std::deque<std::string> black;
+        float moveCounter;
+    };
+    const Case cases[] = {
+        {"the queen's shuffle", {"a2a3", "a3a4", "g2g4", "b2b3", "f2f3"}, {"e7e5", "d8e7", "e7h4", "h4e7", "e7h4"},
+         0.5f},
+        {"the fiftieth move", white, black, 50.0f},
+    };
+    for (const Case& c : cases) {
+        const PlayedGame played = play(c.white, c.black);
+        EXPECT_TRUE(played.result) << c.what;
+        EXPECT_EQ(played.moveCounter, c.moveCounter) << c.what;
+        EXPECT_EQ(played.winner, Black) << c.what;
+        EXPECT_FALSE(played.isDraw) << c.what;
+        const GameState mate = stateOf(White, true, GameEnd::Checkmate, Black);
+        EXPECT_EQ(played.state, mate) << c.what;
+        ASSERT_FALSE(played.shown.empty());
+        EXPECT_EQ(played.shown.back().move, c.black.back()) << c.what;
+        EXPECT_EQ(played.shown.back().state, mate) << c.what;
+    }
 }
 
 TEST(GameLoopTest, AThirdControlerIsNotRegistered)

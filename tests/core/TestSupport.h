@@ -2,8 +2,11 @@
 
 #include "Game/Boards/ChessBoard.h"
 #include "Game/Fen.h"
+#include "Game/GameState.h"
 
+#include <ostream>
 #include <string>
+#include <vector>
 
 using ChessMove = Move<Board2D::Coords>;
 
@@ -16,5 +19,11 @@ ChessMove moveOf(const std::string& text, int color);
 FenPosition positionOf(const std::string& fen);
 // "wP", "bK" ... or "--" for an empty square.
 std::string describe(const ChessBoard& board, const std::string& squareName);
+// The piece placement field of a FEN of the board.
+std::string placementOf(const ChessBoard& board);
+// The names of the squares, sorted.
+std::vector<std::string> namesOf(const std::vector<Board2D::Coords>& squares);
+
+std::ostream& operator<<(std::ostream& out, const GameState& state);
 
 extern const char* const startFen;

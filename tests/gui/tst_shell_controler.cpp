@@ -10,6 +10,7 @@
 #include "ShellTestSupport.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <chrono>
@@ -93,6 +94,9 @@ private slots:
     void stopReleasesWaitingGetMove();
     void premoveWaitsForItsTurn();
     void refusedMoveIsConsumed();
+    void cancelDropsEveryWaitingMove();
+    void cancelledPremoveIsNotPlayed();
+    void cancelRacingWithGetMove();
 };
 
 void ControlerTest::keepsOnlyMovesOfItsSide_data()
@@ -215,6 +219,80 @@ void ControlerTest::refusedMoveIsConsumed()
     people.drop("e2e4", White);
     QTRY_COMPARE(people.renderer.count(), std::size_t(3));
     QCOMPARE(texts(people.renderer.getMoves()), (QStringList{"not valid", "not valid", "e2e4 by White"}));
+}
+
+void ControlerTest::cancelDropsEveryWaitingMove()
+{
+    QtControler controler;
+    controler.setColor(White);
+    controler.moveReceiver(parseMove("e2e4", White));
+    controler.moveReceiver(parseMove("d2d4", White));
+    controler.cancelMoves();
+
+    // Neither a dropped move nor a move that is not valid: the next one.
+    std::future<GameMove> move = askForMove(controler);
+    QCOMPARE(move.wait_for(stillBlocked), std::future_status::timeout);
+    controler.moveReceiver(parseMove("g1f3", White));
+    QCOMPARE(move.wait_for(prompt), std::future_status::ready);
+    QCOMPARE(text(move.get()), QStringLiteral("g1f3 by White"));
+
+    // A cancel does not take away the wake-up of stop().
+    controler.moveReceiver(parseMove("c2c4", White));
+    controler.stop();
+    controler.cancelMoves();
+    std::future<GameMove> stopped = askForMove(controler);
+    QCOMPARE(stopped.wait_for(prompt), std::future_status::ready);
+    QVERIFY(!stopped.get().m_isValid);
+}
+
+void ControlerTest::cancelledPremoveIsNotPlayed()
+{
+    TwoPeople people;
+    QTRY_COMPARE(people.renderer.count(), std::size_t(1));
+    // Black's move waits for White's; the person takes it back, as the view
+    // tells both players.
+    people.drop("e7e5", Black);
+    people.white->cancelMoves();
+    people.black->cancelMoves();
+    people.drop("e2e4", White);
+    QTRY_COMPARE(people.renderer.count(), std::size_t(2));
+    QCOMPARE(people.launcher.wait(100), false);
+    QCOMPARE(people.renderer.count(), std::size_t(2));
+
+    people.drop("d7d5", Black);
+    QTRY_COMPARE(people.renderer.count(), std::size_t(3));
+    QCOMPARE(texts(people.renderer.getMoves()), (QStringList{"not valid", "e2e4 by White", "d7d5 by Black"}));
+}
+
+void ControlerTest::cancelRacingWithGetMove()
+{
+    QtControler controler;
+    controler.setColor(White);
+    const GameMove waiting = parseMove("e2e4", White);
+    const QString last = QStringLiteral("g1f3 by White");
+    // The game thread takes moves until the last one, or one not valid.
+    std::future<QStringList> taken = std::async(std::launch::async, [&controler, last] {
+        QStringList moves;
+        do
+            moves.append(text(controler.getMove()));
+        while (moves.last() != last && moves.last() != QStringLiteral("not valid"));
+        return moves;
+    });
+    auto stopOnFailure = qScopeGuard([&controler] { controler.stop(); });
+
+    // Moves and cancels in quick succession keep the lock busy, so that the
+    // game thread often holds the count of a move that a cancel drops before
+    // it gets the lock: it must wait again, and still see the last move.
+    for (int round = 0; round < 50000; ++round) {
+        for (int i = 0; i < 3; ++i)
+            controler.moveReceiver(waiting);
+        controler.cancelMoves();
+    }
+    controler.moveReceiver(parseMove("g1f3", White));
+    QCOMPARE(taken.wait_for(prompt), std::future_status::ready);
+    const QStringList moves = taken.get();
+    QCOMPARE(moves.last(), last);
+    QVERIFY(moves.count(last) == 1 && moves.count(text(waiting)) == moves.size() - 1);
 }
 
 QTEST_GUILESS_MAIN(ControlerTest)

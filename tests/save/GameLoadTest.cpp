@@ -95,6 +95,25 @@ TEST_F(GameLoadTest, MateByWhiteKeepsItsMatingMove)
     EXPECT_EQ(describe(loaded.m_game.m_board), describe(played.m_game.m_board));
 }
 
+TEST_F(GameLoadTest, MateThatAlsoCompletesAShuffleHasOneResult)
+{
+    // Black's queen goes out, back and out again: the third time mates.
+    ScriptedGame loaded;
+    ASSERT_FALSE(load(loaded.m_game, "a2a3 - e7e5\na3a4 - d8e7\ng2g4 - e7h4\nb2b3 - h4e7\nf2f3 - e7h4\n"))
+        << loaded.m_game.getLastError();
+    EXPECT_EQ(loaded.m_game.getWinner(), Black);
+    EXPECT_FALSE(loaded.m_game.isDraw());
+    const GameState state = loaded.m_game.getState();
+    EXPECT_EQ(state.m_sideToMove, White);
+    EXPECT_TRUE(state.m_isCheck);
+    EXPECT_EQ(state.m_winner, Black);
+    EXPECT_EQ(state.m_end, GameEnd::Checkmate);
+    const ChessMove last = loaded.m_game.getLastMove();
+    EXPECT_TRUE(last.m_isValid);
+    EXPECT_EQ(last.m_start, (ChessBoard::Coords{4, 6}));
+    EXPECT_EQ(last.m_end, (ChessBoard::Coords{7, 3}));
+}
+
 TEST_F(GameLoadTest, PromotionsOfBothSidesRoundTrip)
 {
     const std::string text = "a2a4 - h7h5\na4a5 - h5h4\na5a6 - h4h3\na6b7 - h3g2\nb7a8q - g2h1n\n";

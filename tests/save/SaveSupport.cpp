@@ -1,7 +1,6 @@
 #include "SaveSupport.h"
 
 #include "Game/MoveText.h"
-#include "Game/Rules/CandidateMoves.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -103,27 +102,6 @@ std::string describe(const ChessBoard& board)
     return text.str();
 }
 
-namespace
-{
-std::vector<ChessMove> legalMoves(const ChessBoard& board, const ChessRules& rules, int color, std::mt19937& random)
-{
-    static const char promotions[] = {'q', 'r', 'b', 'n'};
-    std::vector<ChessMove> moves;
-    for (const PlacedPiece& placed : board.getPieces()) {
-        if (!placed.second.isPiece() || placed.second.m_color != color)
-            continue;
-        for (const ChessBoard::Coords& target : CandidateMoves(board, placed.first)) {
-            ChessMove move(color, placed.first, target);
-            if (placed.second.m_type == Pawn && (target.y == 0 || target.y == 7))
-                move.setProperty("promotion", promotions[random() % 4]);
-            if (rules.isValidMove(board, move))
-                moves.push_back(move);
-        }
-    }
-    return moves;
-}
-}
-
 std::vector<std::string> randomGame(std::uint32_t seed, unsigned halfMoves)
 {
     std::mt19937 random(seed);
@@ -134,7 +112,12 @@ std::vector<std::string> randomGame(std::uint32_t seed, unsigned halfMoves)
     std::vector<std::string> played;
     for (unsigned i = 0; i < halfMoves; ++i) {
         const int side = static_cast<int>(i & 1);
-        std::vector<ChessMove> moves = legalMoves(board, rules, side, random);
+        // A promotion is listed once per piece to become: the choice picks one.
+        std::vector<ChessMove> moves;
+        rules.forEachLegalMove(board, side, [&moves](ChessMove& move) {
+            moves.push_back(move);
+            return true;
+        });
         if (moves.empty())
             break;
         ChessMove move = moves[random() % moves.size()];
@@ -144,7 +127,7 @@ std::vector<std::string> randomGame(std::uint32_t seed, unsigned halfMoves)
         rules.countMove(board, move);
         board.applyMove(move);
         history.add(move);
-        if (rules.isDraw(board, history, side) || rules.isVictory(board, side))
+        if (rules.getState(board, history, side).isOver())
             break;
     }
     return played;

@@ -37,6 +37,18 @@ int promotionType(char letter)
     default: return None;
     }
 }
+
+// None when the move names no piece to become, or one a pawn cannot become.
+int promotionTypeOf(const Move<Coords>& move)
+{
+    return move.hasProperty("promotion") ? promotionType(static_cast<char>(move.getProperty("promotion") & 0xff))
+                                         : None;
+}
+
+bool isLastRow(const Coords& square)
+{
+    return square.y == 0 || square.y == 7;
+}
 }
 
 void ChessRules::initBoard(ChessBoard& board) const
@@ -55,86 +67,106 @@ void ChessRules::initBoard(ChessBoard& board) const
 
 bool ChessRules::isValidMove(const ChessBoard& board, ChessMove& move) const
 {
-    const Piece& piece = board.getPiece(move.m_start);
-    const Piece& target = board.getPiece(move.m_end);
-    if (piece.m_color != move.m_color || !piece.isPiece()) {
+    const MoveRefusal refusal = explainMovementRefusal(board, move);
+    if (refusal == MoveRefusal::NoPiece || refusal == MoveRefusal::NotYourPiece)
         std::cout << "Fail since the move does not have the color of the piece, or the start position is pointing "
                      "not a piece"
                   << std::endl;
+    else if (refusal == MoveRefusal::PromotionNeeded && move.hasProperty("promotion"))
+        std::cout << "Invalid promotion" << std::endl;
+    if (refusal != MoveRefusal::None)
         return false;
-    }
-    if (target.isPiece() && target.m_color == piece.m_color)
-        return false;
-    if (move.m_start == move.m_end)
-        return false;
-    if (!isValidPieceMove(board, move))
-        return false;
+    // The board promotes by it, in the look-ahead below as in the game.
+    if (board.getPiece(move.m_start).m_type == Pawn && isLastRow(move.m_end))
+        move.setProperty("promotionID", promotionTypeOf(move));
     return !leavesKingInCheck(board, move);
 }
 
-bool ChessRules::isValidPieceMove(const ChessBoard& board, ChessMove& move) const
+MoveRefusal ChessRules::explainRefusal(const ChessBoard& board, const ChessMove& move) const
+{
+    const MoveRefusal refusal = explainMovementRefusal(board, move);
+    if (refusal != MoveRefusal::None)
+        return refusal;
+    return leavesKingInCheck(board, move) ? MoveRefusal::KingInCheck : MoveRefusal::None;
+}
+
+MoveRefusal ChessRules::explainMovementRefusal(const ChessBoard& board, const ChessMove& move) const
+{
+    const Piece& piece = board.getPiece(move.m_start);
+    if (!piece.isPiece())
+        return MoveRefusal::NoPiece;
+    if (piece.m_color != move.m_color)
+        return MoveRefusal::NotYourPiece;
+    if (!Board2D::isOnBoard(move.m_end))
+        return MoveRefusal::OffBoard;
+    if (move.m_start == move.m_end)
+        return MoveRefusal::SameSquare;
+    const Piece& target = board.getPiece(move.m_end);
+    if (target.isPiece() && target.m_color == piece.m_color)
+        return MoveRefusal::OwnPieceTaken;
+    return explainPieceRefusal(board, move);
+}
+
+bool ChessRules::isValidPieceMove(const ChessBoard& board, const ChessMove& move) const
+{
+    return explainPieceRefusal(board, move) == MoveRefusal::None;
+}
+
+MoveRefusal ChessRules::explainPieceRefusal(const ChessBoard& board, const ChessMove& move) const
 {
     switch (board.getPiece(move.m_start).m_type) {
-    case Pawn: return isValidPawnMove(board, move);
-    case Rook: return isValidRookMove(board, move);
-    case Knight: return isValidKnightMove(move);
-    case Bishop: return isValidBishopMove(board, move);
-    case Queen: return isValidQueenMove(board, move);
-    case King: return isValidKingMove(board, move);
-    default: return false;
+    case Pawn: return explainPawnRefusal(board, move);
+    case Rook: return explainSlideRefusal(board, move, true, false, MoveRefusal::RookLine);
+    case Knight: return explainKnightRefusal(move);
+    case Bishop: return explainSlideRefusal(board, move, false, true, MoveRefusal::BishopDiagonal);
+    case Queen: return explainSlideRefusal(board, move, true, true, MoveRefusal::QueenLine);
+    case King: return explainKingRefusal(board, move);
+    default: return MoveRefusal::NoPiece;
     }
 }
 
-bool ChessRules::isValidPawnMove(const ChessBoard& board, ChessMove& move) const
+MoveRefusal ChessRules::explainPawnRefusal(const ChessBoard& board, const ChessMove& move) const
 {
     const Piece& pawn = board.getPiece(move.m_start);
     if (pawn.m_color != White && pawn.m_color != Black) {
         assert(false);
-        return false;
+        return MoveRefusal::NoPiece;
     }
     const int forward = forwardOf(pawn.m_color);
     const Coords& start = move.m_start;
     const Coords& end = move.m_end;
     const int dx = end.x - start.x;
-    const int dy = end.y - start.y;
+    const int ahead = (end.y - start.y) * forward;
+    const bool isTargetTaken = board.getPiece(end).isPiece();
 
-    bool isEnPassantAllowed = false;
-    if (dy == 2 * forward) {
-        if (board.getPiece(Coords{start.x, start.y + forward}).isPiece() || board.getPiece(end).isPiece()
-            || start.y != startRowOf(pawn.m_color))
-            return false;
-    } else if (dy == forward) {
-        isEnPassantAllowed = start.y == fifthRowOf(pawn.m_color);
-    } else {
-        return false;
+    if (ahead == 2) {
+        if (dx != 0)
+            return MoveRefusal::PawnStraightAhead;
+        if (start.y != startRowOf(pawn.m_color))
+            return MoveRefusal::PawnDoubleStepFromStart;
+        if (board.getPiece(Coords{start.x, start.y + forward}).isPiece())
+            return MoveRefusal::PathBlocked;
+        return isTargetTaken ? MoveRefusal::PawnTakesDiagonally : MoveRefusal::None;
     }
-
-    if (end.y == 0 || end.y == 7) {
-        if (!move.hasProperty("promotion"))
-            return false;
-        const int type = promotionType(static_cast<char>(move.getProperty("promotion") & 0xff));
-        if (type == None) {
-            std::cout << "Invalid promotion" << std::endl;
-            return false;
-        }
-        const bool isStraight = dx == 0 && !board.getPiece(end).isPiece();
-        const bool isCapture = std::abs(dx) == 1 && board.getPiece(end).isPiece();
-        if (!isStraight && !isCapture)
-            return false;
-        move.setProperty("promotionID", type);
-        return true;
-    }
-
+    if (ahead > 2)
+        return MoveRefusal::PawnTooFar;
+    if (ahead != 1)
+        return MoveRefusal::PawnStraightAhead;
+    if (isLastRow(end) && promotionTypeOf(move) == None)
+        return MoveRefusal::PromotionNeeded;
     if (dx == 0)
-        return !board.getPiece(end).isPiece();
+        return isTargetTaken ? MoveRefusal::PawnTakesDiagonally : MoveRefusal::None;
     if (std::abs(dx) != 1)
-        return false;
-    if (board.getPiece(end).isPiece())
-        return true;
+        return MoveRefusal::PawnStraightAhead;
+    if (isTargetTaken)
+        return MoveRefusal::None;
     // En passant: only onto the square the opposing pawn beside us has
     // just skipped with its double step.
-    return isEnPassantAllowed && end == board.getEnPassantSquare()
-        && isPieceOf(board.getPiece(Coords{end.x, start.y}), Pawn, pawn.m_color);
+    const bool isBesideOpposingPawn = start.y == fifthRowOf(pawn.m_color)
+                                   && isPieceOf(board.getPiece(Coords{end.x, start.y}), Pawn, pawn.m_color);
+    if (!isBesideOpposingPawn)
+        return MoveRefusal::PawnDiagonalOnlyToTake;
+    return end == board.getEnPassantSquare() ? MoveRefusal::None : MoveRefusal::EnPassantTooLate;
 }
 
 bool ChessRules::isPathClear(const ChessBoard& board, const Coords& from, const Coords& to) const
@@ -147,64 +179,60 @@ bool ChessRules::isPathClear(const ChessBoard& board, const Coords& from, const 
     return true;
 }
 
-bool ChessRules::isValidRookMove(const ChessBoard& board, const ChessMove& move) const
-{
-    const int dx = move.m_end.x - move.m_start.x;
-    const int dy = move.m_end.y - move.m_start.y;
-    if ((dx == 0) == (dy == 0))
-        return false;
-    return isPathClear(board, move.m_start, move.m_end);
-}
-
-bool ChessRules::isValidKnightMove(const ChessMove& move) const
+MoveRefusal ChessRules::explainSlideRefusal(const ChessBoard& board, const ChessMove& move, bool isStraightAllowed,
+                                            bool isDiagonalAllowed, MoveRefusal wrongLine) const
 {
     const int dx = std::abs(move.m_end.x - move.m_start.x);
     const int dy = std::abs(move.m_end.y - move.m_start.y);
-    return (dx == 1 && dy == 2) || (dx == 2 && dy == 1);
+    const bool isStraight = (dx == 0) != (dy == 0);
+    if (!(isStraightAllowed && isStraight) && !(isDiagonalAllowed && dx == dy))
+        return wrongLine;
+    return isPathClear(board, move.m_start, move.m_end) ? MoveRefusal::None : MoveRefusal::PathBlocked;
 }
 
-bool ChessRules::isValidBishopMove(const ChessBoard& board, const ChessMove& move) const
+MoveRefusal ChessRules::explainKnightRefusal(const ChessMove& move) const
 {
     const int dx = std::abs(move.m_end.x - move.m_start.x);
     const int dy = std::abs(move.m_end.y - move.m_start.y);
-    if (dx != dy)
-        return false;
-    return dx <= 1 || isPathClear(board, move.m_start, move.m_end);
+    const bool isLShape = (dx == 1 && dy == 2) || (dx == 2 && dy == 1);
+    return isLShape ? MoveRefusal::None : MoveRefusal::KnightShape;
 }
 
-bool ChessRules::isValidQueenMove(const ChessBoard& board, const ChessMove& move) const
-{
-    return isValidRookMove(board, move) || isValidBishopMove(board, move);
-}
-
-bool ChessRules::isValidKingMove(const ChessBoard& board, const ChessMove& move) const
+MoveRefusal ChessRules::explainKingRefusal(const ChessBoard& board, const ChessMove& move) const
 {
     const int dx = std::abs(move.m_end.x - move.m_start.x);
     const int dy = std::abs(move.m_end.y - move.m_start.y);
     if (dx <= 1 && dy <= 1)
-        return true;
+        return MoveRefusal::None;
     if (dx == 2 && dy == 0)
-        return isValidCastling(board, move);
-    return false;
+        return explainCastlingRefusal(board, move);
+    return MoveRefusal::KingOneSquare;
 }
 
-bool ChessRules::isValidCastling(const ChessBoard& board, const ChessMove& move) const
+MoveRefusal ChessRules::explainCastlingRefusal(const ChessBoard& board, const ChessMove& move) const
 {
     const Piece& king = board.getPiece(move.m_start);
     const int row = homeRowOf(king.m_color);
-    if (hasMoved(king) || move.m_start != Coords{4, row})
-        return false;
+    // Away from its own square the king has no castling to speak of.
+    if (move.m_start != Coords{4, row})
+        return MoveRefusal::KingOneSquare;
+    if (hasMoved(king))
+        return MoveRefusal::CastlingAfterMoving;
     const bool isQueenSide = move.m_end.x < move.m_start.x;
-    const int corner = isQueenSide ? 0 : 7;
-    if (!isPathClear(board, move.m_start, Coords{corner, row}))
-        return false;
-    const Piece& rook = board.getPiece(Coords{corner, row});
-    if (!rook.isPiece() || rook.m_type != Rook || hasMoved(rook))
-        return false;
+    const Coords corner{isQueenSide ? 0 : 7, row};
+    if (!isPathClear(board, move.m_start, corner))
+        return MoveRefusal::PathBlocked;
+    const Piece& rook = board.getPiece(corner);
+    if (!rook.isPiece() || rook.m_type != Rook)
+        return MoveRefusal::CastlingWithoutRook;
+    if (hasMoved(rook))
+        return MoveRefusal::CastlingAfterMoving;
     // The king may not castle out of check nor across an attacked square;
     // the square it lands on is judged like any king move.
+    if (isAttacked(board, move.m_start, king.m_color))
+        return MoveRefusal::CastlingOutOfCheck;
     const Coords passing{isQueenSide ? 3 : 5, row};
-    return !isAttacked(board, move.m_start, king.m_color) && !isAttacked(board, passing, king.m_color);
+    return isAttacked(board, passing, king.m_color) ? MoveRefusal::CastlingThroughAttack : MoveRefusal::None;
 }
 
 bool ChessRules::attacksLikePieceOnBoard(const ChessBoard& board, const Coords& from, const Coords& square) const
@@ -305,10 +333,50 @@ bool ChessRules::hasLegalMove(const ChessBoard& board, int color) const
     return !forEachLegalMove(board, color, [](ChessMove&) { return false; });
 }
 
+std::vector<ChessRules::Coords> ChessRules::getLegalTargets(const ChessBoard& board, const Coords& from) const
+{
+    std::vector<Coords> targets;
+    // The moves of one promotion, one per piece to become, come one after the other.
+    forEachLegalMoveFrom(board, from, [&targets](ChessMove& move) {
+        if (targets.empty() || targets.back() != move.m_end)
+            targets.push_back(move.m_end);
+        return true;
+    });
+    return targets;
+}
+
+std::vector<ChessRules::Coords> ChessRules::getAttackers(const ChessBoard& board, const Coords& square, int color) const
+{
+    std::vector<Coords> attackers;
+    for (int x = 0; x < 8; ++x)
+        for (int y = 0; y < 8; ++y) {
+            const Coords from{x, y};
+            const Piece& piece = board.getPiece(from);
+            if (!piece.isPiece() || piece.m_color == color)
+                continue;
+            ChessMove move(piece.m_color, from, square);
+            if (piece.m_type == Pawn && isLastRow(square))
+                move.setProperty("promotion", 'q');
+            if (isValidMove(board, move))
+                attackers.push_back(from);
+        }
+    return attackers;
+}
+
 bool ChessRules::isVictory(const ChessBoard& board, int color) const
 {
     const int defender = 1 - color;
     return isInCheck(board, defender) && !hasLegalMove(board, defender);
+}
+
+bool ChessRules::isStalemate(const ChessBoard& board, int color) const
+{
+    return !isInCheck(board, color) && !hasLegalMove(board, color);
+}
+
+bool ChessRules::isRepeating(const History& history) const
+{
+    return history.size() >= 4 && (isShuffling(history, White) || isShuffling(history, Black));
 }
 
 bool ChessRules::isShuffling(const History& history, int color) const
@@ -325,12 +393,23 @@ bool ChessRules::isShuffling(const History& history, int color) const
 
 bool ChessRules::isDraw(const ChessBoard& board, const History& history, int color) const
 {
-    if (m_moveCounter >= 50.0f)
-        return true;
-    if (history.size() >= 4 && (isShuffling(history, White) || isShuffling(history, Black)))
-        return true;
-    const int toMove = 1 - color;
-    return !isInCheck(board, toMove) && !hasLegalMove(board, toMove);
+    return m_moveCounter >= 50.0f || isRepeating(history) || isStalemate(board, 1 - color);
+}
+
+GameState ChessRules::getState(const ChessBoard& board, const History& history, int color) const
+{
+    GameState state;
+    state.m_sideToMove = 1 - color;
+    state.m_isCheck = isInCheck(board, state.m_sideToMove);
+    if (!hasLegalMove(board, state.m_sideToMove)) {
+        state.m_end = state.m_isCheck ? GameEnd::Checkmate : GameEnd::Stalemate;
+        state.m_winner = state.m_isCheck ? color : -1;
+    } else if (m_moveCounter >= 50.0f) {
+        state.m_end = GameEnd::FiftyMoves;
+    } else if (isRepeating(history)) {
+        state.m_end = GameEnd::Repetition;
+    }
+    return state;
 }
 
 void ChessRules::countMove(const ChessBoard& board, const ChessMove& move)

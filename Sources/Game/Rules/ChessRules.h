@@ -2,14 +2,17 @@
 
 #include "CandidateMoves.h"
 #include "Game/Boards/ChessBoard.h"
+#include "Game/GameState.h"
+#include "MoveRefusal.h"
 #include "Rules.h"
 #include "Rules2D.h"
 
 #include <vector>
 
-// The referee of a chess game: the start position, the legality of a move,
-// the draw counter, mate and draws. Every question is answered on the board
-// it is given; the only state is the draw counter.
+// The referee of a chess game: the start position, the legality of a move
+// and why one is refused, the draw counter, and the state a move leaves.
+// Every question is answered on the board it is given; the only state is the
+// draw counter.
 class ChessRules : public Rules<ChessBoard>, public Rules2D
 {
 public:
@@ -21,12 +24,19 @@ public:
     bool isValidMove(const ChessBoard& board, ChessMove& move) const override;
     bool isVictory(const ChessBoard& board, int color) const override;
     // Fifty full moves without pawn move or capture, a side shuffling one
-    // piece back and forth, or the other side stalemated.
+    // piece back and forth, or the other side stalemated; true even when the
+    // same move mates.
     bool isDraw(const ChessBoard& board, const History& history, int color) const override;
     void countMove(const ChessBoard& board, const ChessMove& move) override;
 
+    // The state once `color` has moved: the other side to move, its check,
+    // and the end: a mate first, then stalemate, fifty moves, repetition.
+    GameState getState(const ChessBoard& board, const History& history, int color) const;
+    // Why isValidMove refuses the move; None exactly when it accepts it.
+    MoveRefusal explainRefusal(const ChessBoard& board, const ChessMove& move) const;
+
     // The movement rule of the piece on the start square, nothing more.
-    bool isValidPieceMove(const ChessBoard& board, ChessMove& move) const;
+    bool isValidPieceMove(const ChessBoard& board, const ChessMove& move) const;
     // Whether a piece not of `color` attacks the square. The list form
     // takes its attackers from a getPieces() list of that board.
     bool isAttacked(const ChessBoard& board, const PieceList& pieces, const Coords& square, int color) const;
@@ -42,21 +52,33 @@ public:
     // as visit returns false; returns whether it went through every move.
     template <class Visit>
     bool forEachLegalMove(const ChessBoard& board, int color, Visit&& visit) const;
+    // Where the piece on `from` may go, whichever side is to move; each
+    // square once, a promotion included.
+    std::vector<Coords> getLegalTargets(const ChessBoard& board, const Coords& from) const;
+    // The pieces not of `color` that may move onto the square, a pawn
+    // reaching its last row as a queen.
+    std::vector<Coords> getAttackers(const ChessBoard& board, const Coords& square, int color) const;
 
     // Full moves since the last pawn move or capture, in half steps.
     float getMoveCounter() const { return m_moveCounter; }
     void setMoveCounter(float counter) { m_moveCounter = counter; }
 
 private:
-    bool isValidPawnMove(const ChessBoard& board, ChessMove& move) const;
-    bool isValidRookMove(const ChessBoard& board, const ChessMove& move) const;
-    bool isValidKnightMove(const ChessMove& move) const;
-    bool isValidBishopMove(const ChessBoard& board, const ChessMove& move) const;
-    bool isValidQueenMove(const ChessBoard& board, const ChessMove& move) const;
-    bool isValidKingMove(const ChessBoard& board, const ChessMove& move) const;
-    bool isValidCastling(const ChessBoard& board, const ChessMove& move) const;
+    template <class Visit>
+    bool forEachLegalMoveFrom(const ChessBoard& board, const Coords& from, Visit&& visit) const;
+    // Everything isValidMove asks before the look-ahead for the king.
+    MoveRefusal explainMovementRefusal(const ChessBoard& board, const ChessMove& move) const;
+    MoveRefusal explainPieceRefusal(const ChessBoard& board, const ChessMove& move) const;
+    MoveRefusal explainPawnRefusal(const ChessBoard& board, const ChessMove& move) const;
+    MoveRefusal explainSlideRefusal(const ChessBoard& board, const ChessMove& move, bool isStraightAllowed,
+                                    bool isDiagonalAllowed, MoveRefusal wrongLine) const;
+    MoveRefusal explainKnightRefusal(const ChessMove& move) const;
+    MoveRefusal explainKingRefusal(const ChessBoard& board, const ChessMove& move) const;
+    MoveRefusal explainCastlingRefusal(const ChessBoard& board, const ChessMove& move) const;
     bool isPathClear(const ChessBoard& board, const Coords& from, const Coords& to) const;
     bool attacksLikePieceOnBoard(const ChessBoard& board, const Coords& from, const Coords& square) const;
+    bool isStalemate(const ChessBoard& board, int color) const;
+    bool isRepeating(const History& history) const;
     bool isShuffling(const History& history, int color) const;
 
     float m_moveCounter = 0.0f;
@@ -65,25 +87,32 @@ private:
 template <class Visit>
 bool ChessRules::forEachLegalMove(const ChessBoard& board, int color, Visit&& visit) const
 {
-    static constexpr char promotionLetters[] = {'q', 'r', 'b', 'n'};
     for (int x = 0; x < 8; ++x)
         for (int y = 0; y < 8; ++y) {
             const Coords from{x, y};
             const Piece& piece = board.getPiece(from);
-            if (!piece.isPiece() || piece.m_color != color)
-                continue;
-            for (const Coords& to : CandidateMoves(board, from)) {
-                const bool isPromotion = piece.m_type == Pawn && (to.y == 0 || to.y == 7);
-                for (char letter : promotionLetters) {
-                    ChessMove move(color, from, to);
-                    if (isPromotion)
-                        move.setProperty("promotion", letter);
-                    if (isValidMove(board, move) && !visit(move))
-                        return false;
-                    if (!isPromotion)
-                        break;
-                }
-            }
+            if (piece.isPiece() && piece.m_color == color && !forEachLegalMoveFrom(board, from, visit))
+                return false;
         }
+    return true;
+}
+
+template <class Visit>
+bool ChessRules::forEachLegalMoveFrom(const ChessBoard& board, const Coords& from, Visit&& visit) const
+{
+    static constexpr char promotionLetters[] = {'q', 'r', 'b', 'n'};
+    const Piece& piece = board.getPiece(from);
+    for (const Coords& to : CandidateMoves(board, from)) {
+        const bool isPromotion = piece.m_type == Pawn && (to.y == 0 || to.y == 7);
+        for (char letter : promotionLetters) {
+            ChessMove move(piece.m_color, from, to);
+            if (isPromotion)
+                move.setProperty("promotion", letter);
+            if (isValidMove(board, move) && !visit(move))
+                return false;
+            if (!isPromotion)
+                break;
+        }
+    }
     return true;
 }

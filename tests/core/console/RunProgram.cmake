@@ -1,7 +1,7 @@
 # Runs a program with the arguments ARG1, ARG2 ... and, when INPUT names a
 # file, that file on its standard input. Checks that it ends by itself with
 # EXPECT_CODE (default 0) and that its output (standard output and error
-# together) holds the text EXPECT.
+# together) holds the text EXPECT and, when EXPECT_NOT is given, not that text.
 if(NOT DEFINED EXPECT_CODE)
   set(EXPECT_CODE 0)
 endif()
@@ -22,4 +22,10 @@ endif()
 string(FIND "${output}" "${EXPECT}" at)
 if(at EQUAL -1)
   message(FATAL_ERROR "'${EXPECT}' not printed:\n${output}")
+endif()
+if(DEFINED EXPECT_NOT)
+  string(FIND "${output}" "${EXPECT_NOT}" at)
+  if(NOT at EQUAL -1)
+    message(FATAL_ERROR "'${EXPECT_NOT}' printed:\n${output}")
+  endif()
 endif()

@@ -1,0 +1,75 @@
+#include "GameWording.h"
+
+#include "Game/Boards/ChessBoard.h"
+#include "GameFactory.h"
+
+#include <QKeySequence>
+#include <QStringList>
+
+GameWording::GameWording(const QList<int>& players) : m_players(players)
+{
+}
+
+QString GameWording::getTitle(const QString& fileName) const
+{
+    if (m_players.isEmpty())
+        return QStringLiteral("Sixtyfour");
+    QStringList names;
+    for (int color = 0; color < m_players.size(); ++color)
+        names.append(getPlayerName(color));
+    const QString players = names.join(tr(" vs "));
+    return fileName.isEmpty() ? players : players + QStringLiteral(" — ") + fileName;
+}
+
+QString GameWording::getStatus(const GameState& state) const
+{
+    if (state.isOver())
+        return getOutcome(state);
+    const int side = state.m_sideToMove;
+    const QString turn = isEngine(side) ? tr("%1 (%2) is thinking").arg(getPlayerName(side), getColorName(side))
+                                        : tr("%1 to move").arg(getColorName(side));
+    return state.m_isCheck ? tr("Check: %1").arg(turn) : turn;
+}
+
+QString GameWording::getOutcome(const GameState& state)
+{
+    switch (state.m_end) {
+    case GameEnd::None:
+        break;
+    case GameEnd::Checkmate:
+        return tr("%1 wins by checkmate").arg(getColorName(state.m_winner));
+    case GameEnd::Stalemate:
+        return tr("Draw by stalemate");
+    case GameEnd::FiftyMoves:
+        return tr("Draw by the fifty-move rule");
+    case GameEnd::Repetition:
+        return tr("Draw by repetition");
+    }
+    return QString();
+}
+
+QString GameWording::getRefusal(const QString& reason)
+{
+    return tr("Refused: %1").arg(reason);
+}
+
+QString GameWording::getWelcome()
+{
+    return tr("Game → New Game (%1) starts a game")
+        .arg(QKeySequence(QKeySequence::New).toString(QKeySequence::NativeText));
+}
+
+QString GameWording::getPlayerName(int color) const
+{
+    return isEngine(color) ? tr("GNU Chess") : tr("Player");
+}
+
+bool GameWording::isEngine(int color) const
+{
+    return m_players.value(color, PersonPlayer) == EnginePlayer;
+}
+
+QString GameWording::getColorName(int color)
+{
+    return color == White ? tr("White") : tr("Black");
+}
