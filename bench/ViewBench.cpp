@@ -4,7 +4,6 @@
 
 #include "BenchSupport.h"
 
-#include "Game/Rules/CandidateMoves.h"
 #include "Game/Rules/ChessRules.h"
 #include "Renderers/Qt2DDisplay.h"
 
@@ -14,9 +13,9 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <algorithm>
 #include <iterator>
 #include <memory>
-#include <mutex>
 
 namespace
 {
@@ -30,8 +29,6 @@ public:
     explicit ViewFixture(const char* fen) : m_position(positionOf(fen))
     {
         m_view = new Qt2DDisplay(&m_window);
-        m_view->setMutex(&m_mutex);
-        m_view->setRules(&m_rules);
         m_view->setBoard(&m_position.m_board);
         m_window.resize(m_view->size());
         m_window.show();
@@ -54,7 +51,6 @@ public:
 private:
     FenPosition m_position;
     ChessRules m_rules;
-    std::mutex m_mutex;
     QWidget m_window;
     Qt2DDisplay* m_view = nullptr; // owned by m_window
 };
@@ -87,23 +83,14 @@ const HintCase hintCases[] = {
 };
 
 // The squares a hint should mark, worked out from the rules directly: the
-// legal targets of the piece and the opposing pieces that could take it.
+// legal targets of the piece and the opposing pieces that could take it,
+// once for a square that is both.
 qsizetype expectedMarks(const ChessBoard& board, const ChessRules& rules, const Coords2D& square)
 {
-    const Piece& picked = board.getPiece(square);
-    qsizetype marks = 0;
-    for (const Coords2D& to : CandidateMoves(board, square)) {
-        ChessMove move(picked.m_color, square, to);
-        marks += rules.isValidMove(board, move);
-    }
-    for (int x = 0; x < 8; ++x)
-        for (int y = 0; y < 8; ++y) {
-            const Piece& other = board.getPiece(Coords2D(x, y));
-            if (!other.isPiece() || other.m_color == picked.m_color)
-                continue;
-            ChessMove attack(other.m_color, Coords2D(x, y), square);
-            marks += rules.isValidMove(board, attack);
-        }
+    const std::vector<Coords2D> targets = rules.getLegalTargets(board, square);
+    qsizetype marks = static_cast<qsizetype>(targets.size());
+    for (const Coords2D& attacker : rules.getAttackers(board, square, board.getPiece(square).m_color))
+        marks += std::find(targets.cbegin(), targets.cend(), attacker) == targets.cend();
     return marks;
 }
 
@@ -114,17 +101,16 @@ void BM_Hints(benchmark::State& state)
     ViewFixture fixture(testCase.m_fen);
     Qt2DDisplay& view = fixture.view();
     const QPointF point = view.getSquareCenter(testCase.m_square);
-    const int color = fixture.board().getPiece(testCase.m_square).m_color;
 
     const qsizetype before = fixture.itemCount();
-    view.displayHelper(point, color);
+    view.displayHelper(point);
     const qsizetype marks = fixture.itemCount() - before;
     view.stopHelper();
     if (!expect(state, marks == expectedMarks(fixture.board(), fixture.rules(), testCase.m_square),
                 "hint marks " + std::to_string(marks)))
         return;
     for (auto _ : state) {
-        view.displayHelper(point, color);
+        view.displayHelper(point);
         view.stopHelper();
         settle(state);
     }

@@ -1,56 +1,45 @@
 #include "Qt2DPiece.h"
 
-#include <QGraphicsSceneMouseEvent>
+#include <algorithm>
 
 Qt2DPiece::Qt2DPiece(QSvgRenderer* pRenderer, int color, int type, const Coords2D& square, QGraphicsItem* pParent)
     : QGraphicsSvgItem(pParent), m_color(color), m_type(type), m_square(square)
 {
     setSharedRenderer(pRenderer);
-    setAcceptedMouseButtons(Qt::LeftButton | Qt::RightButton);
-    setFlags(ItemIsMovable | ItemIgnoresTransformations);
+    // The scene handles the mouse for every piece.
+    setAcceptedMouseButtons(Qt::NoButton);
+    // Painted often and never changed: keep the rendered image.
+    setCacheMode(DeviceCoordinateCache);
 }
 
-void Qt2DPiece::setHomePosition(const QPointF& position)
+void Qt2DPiece::fitInto(const QRectF& square)
 {
-    m_startPos = position;
-    setPos(position);
+    setScale(getScaleFor(square));
+    m_home = getPositionIn(square);
+    setPos(m_home);
 }
 
 void Qt2DPiece::resetPosition()
 {
-    setPos(m_startPos);
+    setPos(m_home);
     setZValue(0);
 }
 
-void Qt2DPiece::mousePressEvent(QGraphicsSceneMouseEvent* pEvent)
+QPointF Qt2DPiece::getPositionIn(const QRectF& square) const
 {
-    if (pEvent->buttons() & Qt::LeftButton) {
-        m_pressScenePos = pEvent->scenePos();
-        m_offset = m_pressScenePos - pos();
-        // Above the other pieces while it is carried.
-        setZValue(1);
-    } else if (pEvent->buttons() & Qt::RightButton) {
-        m_helperShown = true;
-        emit requestHelper(pEvent->scenePos(), m_color);
-    }
+    const QRectF bounds = boundingRect();
+    const qreal scale = getScaleFor(square);
+    return QPointF(square.x() + (square.width() - scale * bounds.width()) * 0.5,
+                   square.y() + (square.height() - scale * bounds.height()) * 0.5);
 }
 
-void Qt2DPiece::mouseMoveEvent(QGraphicsSceneMouseEvent* pEvent)
+qreal Qt2DPiece::getScaleFor(const QRectF& square) const
 {
-    if (pEvent->buttons() & Qt::LeftButton)
-        setPos(pEvent->scenePos() - m_offset);
-}
-
-void Qt2DPiece::mouseReleaseEvent(QGraphicsSceneMouseEvent* pEvent)
-{
-    if (m_helperShown) {
-        m_helperShown = false;
-        emit stopHelper();
-        return;
-    }
-    if (flags() & ItemIsMovable) {
-        pEvent->accept();
-        // Last: the view may redraw, and so delete this item, before the emit returns.
-        emit pieceMoved(m_pressScenePos, pEvent->scenePos(), m_color);
-    }
+    const QRectF bounds = boundingRect();
+    if (bounds.isEmpty())
+        return 0;
+    // Single precision, as the images have always been scaled.
+    const float horizontal = static_cast<float>(square.width() / bounds.width());
+    const float vertical = static_cast<float>(square.height() / bounds.height());
+    return std::min(horizontal, vertical);
 }

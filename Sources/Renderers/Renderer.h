@@ -18,6 +18,9 @@ public:
     // it from here; by default only the move is passed on.
     virtual void notifyPosition(const GameMove& move, const Board&, const GameState&) { this->notify(move); }
 
+    // Views that keep their own position need no more than notifyPosition().
+    void notify(const GameMove&) override {}
+
     virtual void drawBoard() {}
     virtual void redraw() { drawPieces(); }
     virtual void drawPieces() = 0;

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "CMove.h"
+#include "Game/Boards/ChessBoard.h"
+#include "Game/GameState.h"
+#include "Game/Rules/ChessRules.h"
+#include "Qt2DAnimation.h"
+#include "Qt2DBoardDrawing.h"
+#include "Qt2DGeometry.h"
+#include "Qt2DMarks.h"
+
+#include <QGraphicsScene>
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+#include <array>
+
+class QGraphicsSceneMouseEvent;
+class QKeyEvent;
+class QSvgRenderer;
+class Qt2DPiece;
+
+// The board as a person sees and handles it: its own copy of the position
+// with the game's state, the pieces drawn on it, the marks of the last move,
+// of check and of the moves a person sent, the hints, and the slide of each
+// move. A person moves a piece by dragging it with the left button, or by
+// clicking it and then its target; holds the right button on a piece for its
+// hints; cancels the moves waiting for their turn with a right-click on an
+// empty square or Escape. Everything runs on the GUI thread.
+class Qt2DScene : public QGraphicsScene
+{
+    Q_OBJECT
+
+public:
+    explicit Qt2DScene(QObject* pParent = nullptr);
+    ~Qt2DScene() override;
+
+    // Shows a position at once, as it stands after lastMove.
+    void setPosition(const ChessBoard& board, const GameState& state, const CMove& lastMove);
+    // An attempt the game judged, with the position and state after it: an
+    // accepted move slides into place, a refusal of a person's move says why.
+    void showMove(const CMove& move, const ChessBoard& board, const GameState& state);
+    const ChessBoard& getPosition() const { return m_position; }
+    const GameState& getState() const { return m_state; }
+
+    void setGeometry(const Qt2DGeometry& geometry);
+    const Qt2DGeometry& getGeometry() const { return m_geometry; }
+    // Whether a person plays that side (default: neither).
+    void setPlayable(int color, bool isPlayable);
+
+    // Draws the pieces of the position again; waits while a piece is carried.
+    void redraw();
+    void redrawSquare(const Coords2D& square);
+    void showHints(const Coords2D& square);
+    void hideHints();
+    // Forgets every move sent for a later turn, and says so.
+    void cancelWaitingMoves();
+
+    Qt2DPiece* getPieceOn(const Coords2D& square) const;
+    const Qt2DMarks& getMarks() const { return m_marks; }
+
+signals:
+    void movePlayed(CMove move);
+    void moveRefused(CMove move, QString reason);
+    void stateChanged(GameState state);
+    void waitingMovesCancelled();
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent* pEvent) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* pEvent) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* pEvent) override;
+    void keyPressEvent(QKeyEvent* pEvent) override;
+
+private:
+    // A left-button press on a piece, until it is released.
+    struct Press
+    {
+        QPointer<Qt2DPiece> m_piece;
+        QPointF m_offset;
+        bool m_isCarried = false;
+    };
+
+    void drop(const Press& press, const QPointF& at);
+    void click(const Coords2D& square);
+    void play(const Coords2D& from, const Coords2D& to, int color, Qt2DPiece* pCarried);
+    bool needsPromotion(const CMove& move) const;
+    char askPromotion(int color);
+    bool canMove(int color) const;
+
+    void acceptMove(const CMove& move, const ChessBoard& board, const GameState& state);
+    void refuseMove(const CMove& move, const ChessBoard& board);
+    // Removes the first sent move like this one; whether there was one.
+    static bool takeMove(QList<CMove>& moves, const CMove& move);
+    void forgetSentMoves();
+    void slide(const CMove& move);
+    bool isWatched() const;
+
+    void select(const Coords2D& square);
+    void updateMarks();
+    void placePiece(const Coords2D& square, const Piece& piece);
+    void removePiece(const Coords2D& square);
+    QSvgRenderer* getRenderer(int type, int color);
+    Qt2DPiece* getPieceAt(const QPointF& point) const;
+
+    ChessBoard m_position;
+    GameState m_state;
+    CMove m_lastMove;
+    ChessRules m_rules;
+    bool m_isPlayable[2] = {false, false};
+
+    Qt2DGeometry m_geometry;
+    Qt2DBoardDrawing m_board;
+    Qt2DMarks m_marks;
+    Qt2DAnimation m_animation;
+    std::array<Qt2DPiece*, 64> m_pieces{};
+    std::array<QSvgRenderer*, 2 * (King + 1)> m_renderers{};
+
+    Press m_press;
+    Coords2D m_selected;
+    Coords2D m_hintsOf;
+    // Sent for the side to move and not answered yet: the piece stays where
+    // it was dropped.
+    QList<CMove> m_droppedMoves;
+    // Sent for a later turn: marked on the board until played or refused.
+    QList<CMove> m_waitingMoves;
+    // A redraw asked for while a piece was carried.
+    bool m_isRedrawDeferred = false;
+};
