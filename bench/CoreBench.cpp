@@ -8,6 +8,7 @@
 #include "Perft.h"
 #include "PerftPositions.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
 
@@ -91,6 +92,47 @@ void BM_IsVictory(benchmark::State& state)
         benchmark::DoNotOptimize(rules.isVictory(position.m_board, testCase.m_mover));
 }
 BENCHMARK(BM_IsVictory)->DenseRange(0, std::size(victoryCases) - 1);
+
+struct HintCase
+{
+    const char* m_label;
+    const char* m_fen;
+    Board2D::Coords m_square;
+    std::size_t m_targets;
+    std::size_t m_attackers;
+};
+
+// What the board view asks of the rules for the right-button hints of one
+// piece: where it may go and which opposing pieces may take it.
+const HintCase hintCases[] = {
+    {"start, pawn e2", Positions::start, {4, 1}, 2, 0},
+    {"start, knight g1", Positions::start, {6, 0}, 2, 0},
+    {"kiwipete, queen f3", Positions::kiwipete, {5, 2}, 9, 0},
+    {"kiwipete, king e1", Positions::kiwipete, {4, 0}, 4, 0},
+    {"kiwipete, knight e5", Positions::kiwipete, {4, 4}, 7, 0},
+    {"kiwipete, pawn e4 (attacked)", Positions::kiwipete, {4, 3}, 0, 1},
+    {"kiwipete, black queen e7", Positions::kiwipete, {4, 6}, 4, 0},
+};
+
+void BM_Hints(benchmark::State& state)
+{
+    const HintCase& testCase = hintCases[state.range(0)];
+    state.SetLabel(testCase.m_label);
+    const FenPosition position = positionOf(testCase.m_fen);
+    const Board2D::Coords& square = testCase.m_square;
+    const int color = position.m_board.getPiece(square).m_color;
+    const ChessRules rules;
+    const std::size_t targets = rules.getLegalTargets(position.m_board, square).size();
+    const std::size_t attackers = rules.getAttackers(position.m_board, square, color).size();
+    if (!expect(state, targets == testCase.m_targets && attackers == testCase.m_attackers,
+                std::to_string(targets) + " targets, " + std::to_string(attackers) + " attackers"))
+        return;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(rules.getLegalTargets(position.m_board, square));
+        benchmark::DoNotOptimize(rules.getAttackers(position.m_board, square, color));
+    }
+}
+BENCHMARK(BM_Hints)->DenseRange(0, std::size(hintCases) - 1);
 
 void BM_BoardCopy(benchmark::State& state)
 {

@@ -19,7 +19,8 @@ public:
     virtual bool isDraw() = 0;
     // The colour whose move the game waits for.
     virtual int getSideToMove() = 0;
-    // Safe from any thread, like getLastMove.
+    // Safe from any thread, like getLastMove and the three above: they take
+    // the mutex of getMutex(), so a caller holding it must not call them.
     virtual GameState getState() = 0;
     // The last accepted move; a default move before the first.
     virtual Move<Board2D::Coords> getLastMove() = 0;

@@ -17,9 +17,12 @@ GameLauncher::~GameLauncher()
 void GameLauncher::run()
 {
     // A game that refused to start or was stopped has no outcome to report.
-    const bool hasEnded = m_game->run();
-    if (hasEnded && m_game->isDraw())
-        emit gameDraw();
-    if (hasEnded && m_game->hasWinner())
-        emit gameVictory(m_game->getWinner());
+    if (m_game->run()) {
+        const GameState state = m_game->getState();
+        if (state.isDraw())
+            emit gameDraw();
+        else if (state.m_winner != -1)
+            emit gameVictory(state.m_winner);
+        emit gameEnded(state);
+    }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GameState.h"
+
 #include <QThread>
 
 class AbstractGame;
@@ -16,8 +18,11 @@ public:
     ~GameLauncher() override;
 
 signals:
+    // One of these two at the end of a game, never both.
     void gameDraw();
     void gameVictory(int color);
+    // After either of them, with how the game ended.
+    void gameEnded(GameState state);
 
 protected:
     void run() override;

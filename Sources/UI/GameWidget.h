@@ -2,8 +2,10 @@
 
 #include "Game/Boards/ChessBoard.h"
 #include "Game/Game.h"
+#include "Game/GameState.h"
 #include "Game/Rules/ChessRules.h"
 #include "GameFactory.h"
+#include "GameWording.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -13,14 +15,17 @@
 #include <string>
 
 class GameLauncher;
+class OrientationMenu;
 class QAction;
 class QCloseEvent;
+class QLabel;
 class Qt2DDisplay;
 class QtControler;
 
-// The main window: the "&Game" menu, the board view of the current game,
-// and the thread that runs that game. It owns the game, its view and its
-// thread, and tears them down before another game starts or when it closes.
+// The main window: the "&Game" and "&View" menus, the board view of the
+// current game, the status bar that says where the game stands, and the
+// thread that runs that game. It owns the game, its view and its thread, and
+// tears them down before another game starts or when it closes.
 class GameWidget : public QMainWindow
 {
     Q_OBJECT
@@ -43,8 +48,7 @@ protected:
     void closeEvent(QCloseEvent* pEvent) override;
 
 private slots:
-    void draw();
-    void victory(int color);
+    void showState(const GameState& state);
     void showEngineFailure(const QString& reason);
 
 private:
@@ -54,19 +58,26 @@ private:
     struct Assembly
     {
         std::unique_ptr<ChessGame> game;
+        // One PlayerKind per side, White's first.
+        QList<int> players;
         // The sides people play; owned by the game.
         QList<QtControler*> people;
+        // The file the game was loaded from; empty for a new game.
+        QString fileName;
     };
 
-    void createMenu();
+    void createGameMenu();
+    void createStatusBar();
     Assembly createGame(GameType type, const QList<int>& players);
-    void createControlers(Assembly& assembly, const QList<int>& players);
+    void createControlers(Assembly& assembly);
     // Puts the game on a new board view and makes it current.
     void showGame(Assembly assembly);
+    void showTitle();
     void startLauncher();
-    // Shows how the current game ended; false while it goes on.
+    // The box at the end of a game, in the status bar's words.
+    void announce(const GameState& state);
+    // Announces how the current game ended; false while it goes on.
     bool announceOutcome();
-    static void showMessage(const QString& text);
 
     static void makeSavedGamesFolder();
     static std::string toFileName(const QString& path);
@@ -75,4 +86,9 @@ private:
     AbstractGame* m_game = nullptr;
     Qt2DDisplay* m_display = nullptr;
     QAction* m_saveAction = nullptr;
+    OrientationMenu* m_viewMenu = nullptr;
+    QLabel* m_status = nullptr;
+    GameWording m_wording;
+    // The file last saved or loaded, shown in the title.
+    QString m_fileName;
 };

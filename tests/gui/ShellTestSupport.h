@@ -13,9 +13,12 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGraphicsItem>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSettings>
+#include <QStatusBar>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -55,9 +58,10 @@ private:
 
 // Every dialog the window opens runs its own event loop, so the test cannot
 // answer it after the call that opened it returns. This object looks for the
-// modal dialog from a timer: a message box is recorded and closed; any other
-// dialog gets the next answer queued with expect(), or is rejected when
-// there is none (and recorded as unexpected).
+// modal dialog from a timer: a message box is recorded and closed (a question
+// with the reply set by replyToQuestions()); any other dialog gets the next
+// answer queued with expect(), or is rejected when there is none (and
+// recorded as unexpected).
 class ModalAnswerer
 {
 public:
@@ -67,6 +71,7 @@ public:
     {
         QString title;
         QString text;
+        QMessageBox::Icon icon;
     };
 
     ModalAnswerer()
@@ -76,6 +81,9 @@ public:
     }
 
     void expect(const Answer& answer) { m_answers.push_back(answer); }
+    // The button pressed in every later box that has it, such as Yes or No;
+    // a box without it is closed as before.
+    void replyToQuestions(QMessageBox::StandardButton reply) { m_reply = reply; }
     bool hasPendingAnswers() const { return !m_answers.empty(); }
     const QList<Message>& messages() const { return m_messages; }
     QStringList messageTexts() const
@@ -94,8 +102,11 @@ private:
         if (m_isAnswering || !modal || !modal->isVisible())
             return;
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            m_messages.append({box->windowTitle(), box->text()});
-            box->accept();
+            m_messages.append({box->windowTitle(), box->text(), box->icon()});
+            if (QAbstractButton* button = box->button(m_reply))
+                button->click();
+            else
+                box->accept();
             return;
         }
         if (m_answers.empty()) {
@@ -122,6 +133,7 @@ private:
 
     QTimer m_timer;
     bool m_isAnswering = false;
+    QMessageBox::StandardButton m_reply = QMessageBox::NoButton;
     std::deque<Answer> m_answers;
     QList<Message> m_messages;
     QStringList m_unexpected;
@@ -205,6 +217,23 @@ private:
     QString m_previous;
 };
 
+// Keeps the settings the window remembers (the board's orientation, the file
+// dialog's) in a folder of its own while it lives, away from the user's.
+class ScratchSettings
+{
+public:
+    ScratchSettings()
+    {
+        for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(format, QSettings::UserScope, m_dir.path());
+    }
+    bool isValid() const { return m_dir.isValid(); }
+    QString path() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
 // The board view as a person sees it: squares by name ("e2"), White on the
 // top rows, each square a w x h cell of the view's full size.
 namespace board {
@@ -255,6 +284,13 @@ inline void drag(Qt2DDisplay* pView, const char* from, const char* to)
 inline Qt2DDisplay* boardView(const GameWidget& window)
 {
     return qobject_cast<Qt2DDisplay*>(window.centralWidget());
+}
+
+// What the status bar says.
+inline QString statusText(const GameWidget& window)
+{
+    const QLabel* label = window.statusBar()->findChild<QLabel*>(QStringLiteral("gameStatus"));
+    return label ? label->text() : QStringLiteral("(no status)");
 }
 
 inline QAction* menuAction(const GameWidget& window, const QString& text)

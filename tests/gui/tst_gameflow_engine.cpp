@@ -58,6 +58,9 @@ private slots:
     void initTestCase();
     void teardownDuringEngineGameIsPrompt_data();
     void teardownDuringEngineGameIsPrompt();
+
+private:
+    ScratchSettings m_settings;
 };
 
 void EngineFlowTest::initTestCase()

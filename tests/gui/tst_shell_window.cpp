@@ -1,15 +1,19 @@
-// The main window: its menu, the new game dialog, the games it assembles
-// from the dialog's choices, and how fast it tears a running game down.
+// The main window: its menus, title and status bar, the new game dialog, the
+// games it assembles from the dialog's choices, the board's orientation, and
+// how fast it tears a running game down.
 
 #include "ShellTestSupport.h"
 
 #include "UI/NewGameDialog.h"
 
+#include <QActionGroup>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -34,6 +38,24 @@ void startGame(GameWidget& window, ModalAnswerer& answerer, const QStringList& p
     window.newGame();
 }
 
+// The texts of a menu's entries, "-" for a separator.
+QStringList entries(const QMenu* pMenu)
+{
+    QStringList result;
+    for (const QAction* action : pMenu->actions())
+        result.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+    return result;
+}
+
+QMenu* menu(const GameWidget& window, const QString& title)
+{
+    for (QAction* action : window.menuBar()->actions()) {
+        if (action->text() == title)
+            return action->menu();
+    }
+    return nullptr;
+}
+
 }
 
 class WindowTest : public QObject
@@ -41,7 +63,14 @@ class WindowTest : public QObject
     Q_OBJECT
 
 private slots:
-    void startsWithTheGameMenuOnly();
+    void init();
+    void cleanup();
+
+    void firstWindowSaysHowToStart();
+    void gameMenuKeys_data();
+    void gameMenuKeys();
+    void viewMenuTurnsTheBoard();
+    void orientationIsRememberedBetweenRuns();
     void dialogOffersWhoPlays_data();
     void dialogOffersWhoPlays();
     void dialogGivesTheChosenKinds();
@@ -51,23 +80,137 @@ private slots:
     void newGameStopsTheRunningGamePromptly();
     void closingStopsTheGamePromptly_data();
     void closingStopsTheGamePromptly();
+
+private:
+    // The window's settings, fresh for every test.
+    std::unique_ptr<ScratchSettings> m_settings;
 };
 
-void WindowTest::startsWithTheGameMenuOnly()
+void WindowTest::init()
+{
+    m_settings = std::make_unique<ScratchSettings>();
+    QVERIFY(m_settings->isValid());
+}
+
+void WindowTest::cleanup()
+{
+    m_settings.reset();
+}
+
+void WindowTest::firstWindowSaysHowToStart()
 {
     GameWidget window;
-    const QList<QAction*> menus = window.menuBar()->actions();
-    QCOMPARE(menus.size(), 1);
-    QCOMPARE(menus[0]->text(), QStringLiteral("&Game"));
-
-    QStringList items;
-    for (QAction* action : menus[0]->menu()->actions())
-        items.append(action->isSeparator() ? QStringLiteral("-") : action->text());
-    QCOMPARE(items, (QStringList{"&New Game", "-", "&Load", "&Save", "-", "&Quit"}));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QStringList titles;
+    for (const QAction* action : window.menuBar()->actions())
+        titles.append(action->text());
+    QCOMPARE(titles, (QStringList{"&Game", "&View"}));
+    QCOMPARE(entries(menu(window, "&Game")), (QStringList{"&New Game", "-", "&Load", "&Save", "-", "&Quit"}));
     QVERIFY(menuAction(window, "&New Game")->isEnabled());
     QVERIFY(menuAction(window, "&Load")->isEnabled());
     QVERIFY(!menuAction(window, "&Save")->isEnabled());
+
     QVERIFY(!window.centralWidget());
+    QCOMPARE(window.size(), QSize(800, 600));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Sixtyfour"));
+    QVERIFY(!window.windowIcon().isNull());
+    QCOMPARE(statusText(window), QStringLiteral("Game → New Game (Ctrl+N) starts a game"));
+}
+
+void WindowTest::gameMenuKeys_data()
+{
+    QTest::addColumn<QString>("keys");
+    // The title of the dialog the key opens; none for Quit, which closes the window.
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("New Game") << "Ctrl+N" << "New Game";
+    QTest::newRow("Load") << "Ctrl+O" << "Load game";
+    QTest::newRow("Save") << "Ctrl+S" << "Save game";
+    QTest::newRow("Quit") << "Ctrl+Q" << "";
+}
+
+void WindowTest::gameMenuKeys()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, dialog);
+    ScratchFolder folder;
+    ModalAnswerer answerer;
+    GameWidget window;
+    window.show();
+    // Save needs a game.
+    startGame(window, answerer, {person, person});
+    QVERIFY(boardView(window));
+    // The platform gives the focus back to no window when the dialog closes.
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    QString opened;
+    answerer.expect([&opened](QWidget* pModal) {
+        opened = pModal->windowTitle();
+        static_cast<QDialog*>(pModal)->reject();
+    });
+    QTest::keySequence(&window, QKeySequence(keys));
+    if (dialog.isEmpty()) {
+        QVERIFY(!window.isVisible());
+        QVERIFY(!boardView(window));
+    } else {
+        QCOMPARE(opened, dialog);
+        QVERIFY(window.isVisible());
+    }
+    QVERIFY(answerer.unexpectedDialogs().isEmpty());
+}
+
+void WindowTest::viewMenuTurnsTheBoard()
+{
+    ScratchFolder folder;
+    ModalAnswerer answerer;
+    GameWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QStringList choices{"As set up", "White at the bottom", "Black at the bottom"};
+    QCOMPARE(entries(menu(window, "&View")), choices);
+    QActionGroup* group = menuAction(window, choices[0])->actionGroup();
+    QVERIFY(group && group->isExclusive());
+    for (const QString& choice : choices) {
+        QVERIFY(menuAction(window, choice)->isCheckable());
+        QCOMPARE(menuAction(window, choice)->actionGroup(), group);
+    }
+    QVERIFY(menuAction(window, "As set up")->isChecked());
+
+    // Chosen before a game, the orientation holds for the game's view.
+    menuAction(window, "Black at the bottom")->trigger();
+    startGame(window, answerer, {person, person});
+    QVERIFY(boardView(window));
+    QCOMPARE(boardView(window)->getOrientation(), BoardOrientation::BlackAtBottom);
+    // Chosen during a game, it turns the board shown.
+    menuAction(window, "White at the bottom")->trigger();
+    QVERIFY(!menuAction(window, "Black at the bottom")->isChecked());
+    QCOMPARE(boardView(window)->getOrientation(), BoardOrientation::WhiteAtBottom);
+    // And every later game's view.
+    startGame(window, answerer, {person, person});
+    QCOMPARE(boardView(window)->getOrientation(), BoardOrientation::WhiteAtBottom);
+    menuAction(window, "As set up")->trigger();
+    QCOMPARE(boardView(window)->getOrientation(), BoardOrientation::AsSetUp);
+    QVERIFY(answerer.unexpectedDialogs().isEmpty());
+}
+
+void WindowTest::orientationIsRememberedBetweenRuns()
+{
+    ScratchFolder folder;
+    ModalAnswerer answerer;
+    {
+        GameWidget window;
+        menuAction(window, "Black at the bottom")->trigger();
+    }
+    GameWidget window;
+    QVERIFY(menuAction(window, "Black at the bottom")->isChecked());
+    QVERIFY(!menuAction(window, "As set up")->isChecked());
+    startGame(window, answerer, {person, person});
+    QVERIFY(boardView(window));
+    QCOMPARE(boardView(window)->getOrientation(), BoardOrientation::BlackAtBottom);
+    // Kept in the settings of this test, not the user's.
+    QVERIFY(!QDir(m_settings->path()).isEmpty());
+    QVERIFY(answerer.unexpectedDialogs().isEmpty());
 }
 
 void WindowTest::dialogOffersWhoPlays_data()
@@ -133,6 +276,7 @@ void WindowTest::cancelledDialogChangesNothing()
     window.newGame();
     QVERIFY(!window.centralWidget());
     QVERIFY(!menuAction(window, "&Save")->isEnabled());
+    QCOMPARE(window.windowTitle(), QStringLiteral("Sixtyfour"));
 
     startGame(window, answerer, {person, person});
     QPointer<Qt2DDisplay> view = boardView(window);
@@ -150,10 +294,15 @@ void WindowTest::assemblesEveryPairOfPlayers_data()
     QTest::addColumn<QStringList>("players");
     QTest::addColumn<bool>("isWhitePlayedByPerson");
     QTest::addColumn<int>("engineFailures");
-    QTest::newRow("two people") << QStringList{person, person} << true << 0;
-    QTest::newRow("engine plays White") << QStringList{engine, person} << false << 1;
-    QTest::newRow("engine plays Black") << QStringList{person, engine} << true << 1;
-    QTest::newRow("two engines") << QStringList{engine, engine} << false << 2;
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("two people") << QStringList{person, person} << true << 0 << "Player vs Player" << "White to move";
+    QTest::newRow("engine plays White") << QStringList{engine, person} << false << 1 << "GNU Chess vs Player"
+                                        << "GNU Chess (White) is thinking";
+    QTest::newRow("engine plays Black") << QStringList{person, engine} << true << 1 << "Player vs GNU Chess"
+                                        << "White to move";
+    QTest::newRow("two engines") << QStringList{engine, engine} << false << 2 << "GNU Chess vs GNU Chess"
+                                 << "GNU Chess (White) is thinking";
 }
 
 void WindowTest::assemblesEveryPairOfPlayers()
@@ -161,6 +310,8 @@ void WindowTest::assemblesEveryPairOfPlayers()
     QFETCH(QStringList, players);
     QFETCH(bool, isWhitePlayedByPerson);
     QFETCH(int, engineFailures);
+    QFETCH(QString, title);
+    QFETCH(QString, status);
     // The engine file is there but cannot be run: each engine player fails
     // to start and the window must say so.
     ScratchFolder folder;
@@ -175,7 +326,9 @@ void WindowTest::assemblesEveryPairOfPlayers()
     QVERIFY(view);
     QCOMPARE(window.size(), QSize(800, 600));
     QVERIFY(menuAction(window, "&Save")->isEnabled());
+    QCOMPARE(window.windowTitle(), title);
     QTRY_VERIFY(board::hasPiece(view, "e2", White, Pawn));
+    QCOMPARE(statusText(window), status);
 
     // A person's drop stays where it fell until the game answers; a drop
     // on a side no person plays goes back at once.

@@ -319,6 +319,8 @@ bool ChessRules::leavesKingInCheck(const ChessBoard& board, const ChessMove& mov
     const Coords king = board.getPiece(move.m_start).m_type == King ? move.m_end : findKing(board, move.m_color);
     ChessBoard after(board);
     ChessMove played(move);
+    // A move the game refused comes back marked not valid; it is played here all the same.
+    played.m_isValid = true;
     after.applyMove(played);
     return isAttacked(after, king, move.m_color);
 }
