@@ -326,13 +326,16 @@ void TestQtGNUChessControler::brokenEngineIsReportedOnceAndGameStops_data()
 {
     QTest::addColumn<QStringList>("script");
     QTest::addColumn<QString>("reason");
+    // How long the engine may stay silent: long, but for the silent engine,
+    // so that on a busy machine no other failure is taken for silence.
+    QTest::addColumn<int>("answerLimit");
     QTest::newRow("dies with a reason")
-        << QStringList{"say Error (engine): gnuchess was not found", "exit 1"} << "gnuchess was not found";
-    QTest::newRow("dies") << QStringList{"exit 3"} << "exit code 3";
-    QTest::newRow("crashes") << QStringList{"crash"} << "crashed";
-    QTest::newRow("has no move") << QStringList{"say Error (no move): mate"} << "no move to play: mate";
-    QTest::newRow("unreadable move") << QStringList{"say My move is: z9z9"} << "cannot be read: 'z9z9'";
-    QTest::newRow("silent") << QStringList{} << "has not answered for 0.3 s";
+        << QStringList{"say Error (engine): gnuchess was not found", "exit 1"} << "gnuchess was not found" << 60000;
+    QTest::newRow("dies") << QStringList{"exit 3"} << "exit code 3" << 60000;
+    QTest::newRow("crashes") << QStringList{"crash"} << "crashed" << 60000;
+    QTest::newRow("has no move") << QStringList{"say Error (no move): mate"} << "no move to play: mate" << 60000;
+    QTest::newRow("unreadable move") << QStringList{"say My move is: z9z9"} << "cannot be read: 'z9z9'" << 60000;
+    QTest::newRow("silent") << QStringList{} << "has not answered for 0.3 s" << 300;
 }
 
 // The engine plays Black; White's first move makes it answer per script.
@@ -340,8 +343,9 @@ void TestQtGNUChessControler::brokenEngineIsReportedOnceAndGameStops()
 {
     QFETCH(QStringList, script);
     QFETCH(QString, reason);
+    QFETCH(int, answerLimit);
     startWithFake(QStringList{"read"} + script);
-    m_controler->setAnswerLimit(300);
+    m_controler->setAnswerLimit(answerLimit);
     m_controler->setColor(1);
     notifyFromGameThread(*m_controler, moveOf("e2e4", 0));
     {
