@@ -4,6 +4,7 @@
 #include "BenchSupport.h"
 
 #include "Game/MoveText.h"
+#include "Game/PgnReader.h"
 #include "Game/Rules/ChessRules.h"
 #include "Perft.h"
 #include "PerftPositions.h"
@@ -11,6 +12,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <random>
+#include <vector>
 
 namespace
 {
@@ -176,6 +179,107 @@ void BM_PerftKiwipete(benchmark::State& state)
     perft(state, "Kiwipete");
 }
 BENCHMARK(BM_PerftKiwipete)->ArgName("depth")->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+
+constexpr unsigned longGamePlies = 600;
+
+// A 300-move game as PGN: random legal moves from a fixed seed, each chosen
+// among those after which the game goes on (no mate, stalemate, fifty moves
+// or shuffle), so that the game loop would play the whole length. Quiet
+// moves are preferred, which keeps the board full, and pawn moves and
+// captures once the draw counter nears fifty. Built once.
+const std::string& longGamePgn()
+{
+    static const std::string text = [] {
+        std::mt19937 random(1851);
+        ChessBoard board;
+        ChessRules rules;
+        History history;
+        rules.initBoard(board);
+        PgnGame game;
+        for (unsigned i = 0; i < longGamePlies; ++i) {
+            const int side = static_cast<int>(i & 1);
+            std::vector<ChessMove> preferred;
+            std::vector<ChessMove> others;
+            rules.forEachLegalMove(board, side, [&](ChessMove& move) {
+                ChessBoard after(board);
+                ChessRules counted(rules);
+                History played(history);
+                counted.countMove(after, move);
+                after.applyMove(move);
+                played.add(move);
+                if (counted.getState(after, played, side).isOver())
+                    return true;
+                const bool isCapture = board.getPiece(move.m_end).isPiece();
+                const bool resetsCounter = isCapture || board.getPiece(move.m_start).m_type == Pawn;
+                const bool isPreferred = rules.getMoveCounter() >= 40.0f ? resetsCounter : !isCapture;
+                (isPreferred ? preferred : others).push_back(move);
+                return true;
+            });
+            const std::vector<ChessMove>& choice = preferred.empty() ? others : preferred;
+            if (choice.empty())
+                break;
+            ChessMove move = choice[random() % choice.size()];
+            rules.countMove(board, move);
+            board.applyMove(move);
+            history.add(move);
+            game.m_moves.push_back(move);
+        }
+        return writePgn(game);
+    }();
+    return text;
+}
+
+// Loading a long game from PGN as the window does: the text split and read
+// in standard notation, then every move judged and played by the rules as
+// the game loop plays it, with the draw counter, history and state.
+void BM_LoadLongPgnGame(benchmark::State& state)
+{
+    const std::string& text = longGamePgn();
+    std::size_t played = 0;
+    for (auto _ : state) {
+        PgnReader reader;
+        PgnGame game;
+        std::string error;
+        if (!expect(state, reader.readText(text, "long.pgn", error) && reader.readGame(0, game, error), error))
+            return;
+        ChessBoard board;
+        ChessRules rules;
+        History history;
+        rules.initBoard(board);
+        GameState gameState;
+        played = 0;
+        for (ChessMove& move : game.m_moves) {
+            if (gameState.isOver() || !rules.isValidMove(board, move))
+                break;
+            rules.countMove(board, move);
+            board.applyMove(move);
+            history.add(move);
+            gameState = rules.getState(board, history, move.m_color);
+            ++played;
+        }
+        benchmark::DoNotOptimize(gameState);
+    }
+    expect(state, played == longGamePlies, "half moves replayed " + std::to_string(played));
+    state.counters["half moves"] = static_cast<double>(played);
+}
+BENCHMARK(BM_LoadLongPgnGame)->Unit(benchmark::kMillisecond);
+
+// Saving the same game: every move written in standard notation.
+void BM_WriteLongPgnGame(benchmark::State& state)
+{
+    const std::string& text = longGamePgn();
+    PgnReader reader;
+    PgnGame game;
+    std::string error;
+    if (!expect(state, reader.readText(text, "long.pgn", error) && reader.readGame(0, game, error), error))
+        return;
+    for (auto _ : state) {
+        const std::string written = writePgn(game);
+        if (!expect(state, written == text, "the text written differs from the text read"))
+            return;
+    }
+}
+BENCHMARK(BM_WriteLongPgnGame)->Unit(benchmark::kMillisecond);
 }
 
 int main(int argc, char** argv)

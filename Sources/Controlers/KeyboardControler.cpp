@@ -1,12 +1,20 @@
 #include "KeyboardControler.h"
 
+#include "Game/LegalMove.h"
 #include "Game/MoveText.h"
+#include "Game/Rules/ChessRules.h"
 
 #include <string>
 
-KeyboardControler::KeyboardControler(std::istream& input) : m_input(input) {}
+KeyboardControler::KeyboardControler(std::istream& input) : m_input(input)
+{
+    ChessRules().initBoard(m_board);
+}
 
-void KeyboardControler::notify(const GameMove&) {}
+void KeyboardControler::notify(const GameMove& move)
+{
+    playLegalMove(m_board, move);
+}
 
 KeyboardControler::GameMove KeyboardControler::getMove()
 {
@@ -17,7 +25,7 @@ KeyboardControler::GameMove KeyboardControler::getMove()
             stop();
             break;
         }
-        move = parseMove(line, m_color);
+        move = parseMove(line, m_board, m_color);
     }
     return isStopped() ? GameMove() : move;
 }

@@ -1,5 +1,7 @@
 #include "MoveText.h"
 
+#include "San.h"
+
 #include <cassert>
 #include <cctype>
 #include <iostream>
@@ -26,6 +28,27 @@ void dropLineEnd(std::string& text)
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
         text.pop_back();
 }
+
+std::string withoutBlanks(const std::string& text)
+{
+    std::string s = text;
+    dropLineEnd(s);
+    removeSpaces(s);
+    return s;
+}
+
+// The move in coordinates, or a move that is not valid; says nothing.
+Move<Board2D::Coords> readCoordinates(const std::string& s, int color)
+{
+    Board2D::Coords start;
+    Board2D::Coords end;
+    if (s.size() < 4 || !readSquare(s, 0, start) || !readSquare(s, 2, end))
+        return Move<Board2D::Coords>();
+    Move<Board2D::Coords> move(color, start, end);
+    if (s.size() == 5 && s[4] != '\n' && s[4] != '\r' && s[4] != ' ')
+        move.setProperty("promotion", static_cast<signed char>(s[4]));
+    return move;
+}
 }
 
 void removeSpaces(std::string& text)
@@ -40,31 +63,34 @@ void removeSpaces(std::string& text)
 
 Move<Board2D::Coords> parseMove(const std::string& text, int color)
 {
-    std::string s = text;
-    dropLineEnd(s);
-    removeSpaces(s);
-    if (s.size() < 4)
-        return refuse(s);
-    Board2D::Coords start;
-    if (!readSquare(s, 0, start))
-        return refuse(s);
-    Board2D::Coords end;
-    if (!readSquare(s, 2, end))
-        return refuse(s);
-    Move<Board2D::Coords> move(color, start, end);
-    if (s.size() == 5 && s[4] != '\n' && s[4] != '\r' && s[4] != ' ')
-        move.setProperty("promotion", static_cast<signed char>(s[4]));
-    return move;
+    const std::string s = withoutBlanks(text);
+    const Move<Board2D::Coords> move = readCoordinates(s, color);
+    return move.m_isValid ? move : refuse(s);
+}
+
+Move<Board2D::Coords> parseMove(const std::string& text, const ChessBoard& board, int color)
+{
+    const std::string s = withoutBlanks(text);
+    Move<Board2D::Coords> move = readCoordinates(s, color);
+    std::string reason;
+    if (move.m_isValid || readSan(s, board, color, move, reason))
+        return move;
+    return refuse(s);
+}
+
+std::string writeMove(const Move<Board2D::Coords>& move)
+{
+    std::string text = {static_cast<char>('a' + move.m_start.x), static_cast<char>('1' + move.m_start.y),
+                        static_cast<char>('a' + move.m_end.x), static_cast<char>('1' + move.m_end.y)};
+    if (move.hasProperty("promotion"))
+        text += static_cast<char>(move.getProperty("promotion"));
+    return text;
 }
 
 std::ostream& operator<<(std::ostream& stream, const Move<Board2D::Coords>& move)
 {
-    const char text[4] = {static_cast<char>('a' + move.m_start.x), static_cast<char>('1' + move.m_start.y),
-                          static_cast<char>('a' + move.m_end.x), static_cast<char>('1' + move.m_end.y)};
-    stream.write(text, 4);
-    if (move.hasProperty("promotion"))
-        stream.put(static_cast<char>(move.getProperty("promotion")));
-    else if (move.hasProperty("promotionID"))
+    // A saved promotion without its letter could not be read back.
+    if (move.hasProperty("promotionID") && !move.hasProperty("promotion"))
         assert(false);
-    return stream;
+    return stream << writeMove(move);
 }

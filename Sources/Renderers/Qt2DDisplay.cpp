@@ -16,7 +16,8 @@ Qt2DDisplay::Qt2DDisplay(QWidget* pParent) : QGraphicsView(pParent)
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setRenderHint(QPainter::Antialiasing);
+    // Around a real board, the window's own colour rather than white.
+    setBackgroundBrush(palette().brush(QPalette::Window));
     setFocusPolicy(Qt::StrongFocus);
     qRegisterMetaType<CMove>("CMove");
     qRegisterMetaType<ChessBoard>("ChessBoard");

@@ -30,7 +30,7 @@ Style styleOf(Qt2DMarks::Kind kind)
     switch (kind) {
     case Qt2DMarks::Played: return {QColor(205, 210, 106, 140), none, underPiecesZ};
     case Qt2DMarks::KingInCheck: return {QColor(230, 40, 40, 170), none, underPiecesZ};
-    case Qt2DMarks::Chosen: return {QColor(20, 110, 200, 110), none, underPiecesZ};
+    case Qt2DMarks::Chosen: return {QColor(80, 150, 230, 150), none, underPiecesZ};
     case Qt2DMarks::WaitingMove: return {none, QColor(30, 90, 220), overPiecesZ};
     case Qt2DMarks::Target: return {QColor(149, 200, 112, 128), none, overPiecesZ};
     case Qt2DMarks::Capture: return {capture, none, overPiecesZ};

@@ -14,8 +14,12 @@ Qt2DPiece::Qt2DPiece(QSvgRenderer* pRenderer, int color, int type, const Coords2
 
 void Qt2DPiece::fitInto(const QRectF& square)
 {
-    setScale(getScaleFor(square));
-    m_home = getPositionIn(square);
+    // Redrawn after every move, seldom on other squares: the sums only when they change.
+    if (square != m_squareRect) {
+        m_squareRect = square;
+        setScale(getScaleFor(square));
+        m_home = getPositionIn(square);
+    }
     setPos(m_home);
 }
 

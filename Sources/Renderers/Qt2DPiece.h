@@ -4,6 +4,7 @@
 
 #include <QGraphicsSvgItem>
 #include <QPointF>
+#include <QRectF>
 
 class QSvgRenderer;
 
@@ -41,5 +42,6 @@ private:
     int m_color;
     int m_type;
     Coords2D m_square;
+    QRectF m_squareRect;
     QPointF m_home;
 };

@@ -75,10 +75,7 @@ void Qt2DScene::setGeometry(const Qt2DGeometry& geometry)
     setSceneRect(geometry.getSceneRect());
     m_board.draw(geometry);
     m_marks.setGeometry(geometry);
-    // Every piece is fitted to the new squares.
-    for (int i = 0; i < 64; ++i)
-        removePiece(Coords2D(i / 8, i % 8));
-    m_isRedrawDeferred = false;
+    // A piece carried across a resize goes home with the others.
     m_press = Press();
     redraw();
 }
@@ -109,17 +106,20 @@ void Qt2DScene::redrawSquare(const Coords2D& square)
 {
     const Piece& piece = m_position.getPiece(square);
     Qt2DPiece* pItem = getPieceOn(square);
-    if (pItem && piece.isPiece() && pItem->getColor() == piece.m_color && pItem->getType() == piece.m_type) {
-        pItem->setOpacity(1);
-        // A dropped piece stays where the person left it until the game answers.
-        const bool isDropped = std::any_of(m_droppedMoves.cbegin(), m_droppedMoves.cend(),
-                                           [&square](const CMove& move) { return move.m_start == square; });
-        if (!isDropped)
-            pItem->resetPosition();
+    if (!pItem || !piece.isPiece() || pItem->getColor() != piece.m_color || pItem->getType() != piece.m_type) {
+        removePiece(square);
+        placePiece(square, piece);
         return;
     }
-    removePiece(square);
-    placePiece(square, piece);
+    // The item that shows this piece already is kept, fitted to its square.
+    pItem->setOpacity(1);
+    pItem->setZValue(0);
+    pItem->fitInto(m_geometry.getSquareRect(square));
+    // A dropped piece stays on the square the person chose until the game answers.
+    const auto dropped = std::find_if(m_droppedMoves.cbegin(), m_droppedMoves.cend(),
+                                      [&square](const CMove& move) { return move.m_start == square; });
+    if (dropped != m_droppedMoves.cend())
+        pItem->setPos(pItem->getPositionIn(m_geometry.getSquareRect(dropped->m_end)));
 }
 
 void Qt2DScene::showHints(const Coords2D& square)
@@ -330,10 +330,11 @@ void Qt2DScene::acceptMove(const CMove& move, const ChessBoard& board, const Gam
     m_position = board;
     m_state = state;
     m_lastMove = move;
-    if (m_state.isOver()) {
-        forgetSentMoves();
+    // A chosen piece that was just taken is chosen no more.
+    if (m_state.isOver() || move.m_end == m_selected)
         m_selected = Coords2D();
-    }
+    if (m_state.isOver())
+        forgetSentMoves();
     if (!slides)
         redraw();
     else if (Board2D::isOnBoard(m_hintsOf))

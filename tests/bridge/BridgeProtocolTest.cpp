@@ -140,6 +140,9 @@ TEST_F(BridgeWithFakeEngine, AnswersUnknownLinesAndCarriesOn)
     EXPECT_EQ(bridge.readLine(), "Error (unknown command): xyzzy");
     bridge.send("e2e9");
     EXPECT_EQ(bridge.readLine(), "Error (unknown command): e2e9");
+    // Told once, not repeated, and not kept.
+    bridge.send(std::string(20000, 'x'));
+    EXPECT_EQ(bridge.readLine(), "Error (unknown command): a line longer than 4096 bytes");
     bridge.send("white");
     bridge.send("go");
     EXPECT_EQ(bridge.readMove(), "e2e4");
@@ -165,6 +168,8 @@ TEST_F(BridgeWithFakeEngine, ReportsAnEngineThatFails)
         // Move time 20 ms plus the bridge's 5 s margin, then 1 s to make it quit.
         {"never answers and ignores quit", {{"FAKE_ENGINE_ON_GO", "hang"}}, true, 8s,
          "Error (engine): GNU Chess did not answer within 5 seconds"},
+        {"writes a line without end", {{"FAKE_ENGINE_ON_GO", "endless-line"}}, true, 2s,
+         "Error (engine): GNU Chess wrote a line longer than 4096 bytes"},
     };
     for (const Case& c : cases) {
         BridgeProcess bridge(environment(c.changes));

@@ -4,7 +4,8 @@
 # line it gets to $FAKE_ENGINE_LOG, after a first line telling its arguments
 # and LC_ALL. $FAKE_ENGINE_ON_START=exit makes it stop at once; on "go" it
 # answers $FAKE_ENGINE_ON_GO verbatim (default "bestmove e2e4 ponder e7e5"),
-# or with ON_GO=exit stops, or with ON_GO=hang stops reading and answering.
+# or with ON_GO=exit stops, with ON_GO=hang stops reading and answering, or
+# with ON_GO=endless-line writes bytes without a line end until stopped.
 # $FAKE_ENGINE_CRASHES names a file holding a number: while it is above zero,
 # each "go" lowers it and aborts the engine mid-search as GNU Chess does; the
 # file outlives the engine, so a restarted one carries on the count.
@@ -31,6 +32,7 @@ while IFS= read -r line; do
             case "${FAKE_ENGINE_ON_GO:-bestmove e2e4 ponder e7e5}" in
                 exit) exit 3 ;;
                 hang) exec sleep 600 ;;
+                endless-line) exec tr -d '\n' < /dev/zero ;;
                 *) printf 'info depth 1\n%s\n' "${FAKE_ENGINE_ON_GO:-bestmove e2e4 ponder e7e5}" ;;
             esac ;;
         quit) exit 0 ;;

@@ -160,6 +160,56 @@ TEST(BoardTest, EnPassantCaptureRemovesThePawnAndCopiesKnowTheSquare)
     EXPECT_EQ(board.getPieces().size(), 31u);
 }
 
+// Every cell with its properties, the en passant square and the kings.
+testing::AssertionResult isSameBoard(const ChessBoard& actual, const ChessBoard& expected)
+{
+    for (int x = 0; x < 8; ++x)
+        for (int y = 0; y < 8; ++y) {
+            const Piece& got = actual.getPiece({x, y});
+            const Piece& want = expected.getPiece({x, y});
+            if (got.m_isOccupied != want.m_isOccupied || got.m_color != want.m_color || got.m_type != want.m_type
+                || got.m_properties != want.m_properties)
+                return testing::AssertionFailure() << "square " << x << "," << y << " differs";
+        }
+    if (actual.getEnPassantSquare() != expected.getEnPassantSquare())
+        return testing::AssertionFailure() << "en passant square differs";
+    for (int color : {White, Black})
+        if (actual.getKingSquare(color) != expected.getKingSquare(color))
+            return testing::AssertionFailure() << "king square of colour " << color << " differs";
+    return testing::AssertionSuccess();
+}
+
+TEST(BoardTest, TakeBackRestoresEverythingTheMoveChanged)
+{
+    struct Case { const char* what; const char* fen; const char* move; bool isLegal; };
+    const Case cases[] = {
+        {"quiet first move", startFen, "g1f3", true},
+        {"double step", startFen, "e2e4", true},
+        {"move after a double step", "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2", "g1f3", true},
+        {"capture", "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1", "e5f7", true},
+        {"en passant", "4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 2", "e5d6", true},
+        {"castling king side", "r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", "e1g1", true},
+        {"castling queen side", "r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1", "e8c8", true},
+        {"king takes", "4k3/8/8/8/8/8/3q4/4K3 w - - 0 1", "e1d2", true},
+        {"promotion by capture", "1r2k3/P7/8/8/8/8/8/4K3 w - - 0 1", "a7b8n", true},
+        // The board plays what it is given: here a plain two-square step.
+        {"a moved king steps two squares", "4k3/8/8/8/8/8/8/4K2R w - - 0 1", "e1g1", false},
+    };
+    for (const Case& c : cases) {
+        FenPosition position = positionOf(c.fen);
+        ChessBoard& board = position.m_board;
+        const ChessBoard before(board);
+        ChessMove move = moveOf(c.move, position.m_sideToMove);
+        // The rules mark the piece a promotion makes.
+        EXPECT_EQ(ChessRules().isValidMove(board, move), c.isLegal) << c.what;
+        const ChessBoard::SavedSquares saved = board.saveSquaresOf(move);
+        board.applyMove(move);
+        EXPECT_FALSE(isSameBoard(board, before)) << c.what;
+        board.takeBack(saved);
+        EXPECT_TRUE(isSameBoard(board, before)) << c.what;
+    }
+}
+
 TEST(BoardDeathTest, InvalidMoveBreaksThePrecondition)
 {
     ChessBoard board = startBoard();

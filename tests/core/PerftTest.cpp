@@ -16,14 +16,16 @@ TEST(PerftTest, MatchesThePublishedCounts)
 {
     const std::vector<PerftPosition> positions = readPerftPositions();
     ASSERT_FALSE(positions.empty());
-    for (const PerftPosition& known : positions) {
-        const FenPosition position = positionOf(known.m_fen);
-        for (std::size_t i = 0; i < known.m_counts.size() && known.m_counts[i] <= mostNodes; ++i) {
-            const int depth = static_cast<int>(i) + 1;
-            EXPECT_EQ(Perft().count(position.m_board, position.m_sideToMove, depth), known.m_counts[i])
-                << known.m_name << " depth " << depth;
+    for (Perft::LastPly lastPly : {Perft::LastPly::Played, Perft::LastPly::Counted})
+        for (const PerftPosition& known : positions) {
+            const FenPosition position = positionOf(known.m_fen);
+            for (std::size_t i = 0; i < known.m_counts.size() && known.m_counts[i] <= mostNodes; ++i) {
+                const int depth = static_cast<int>(i) + 1;
+                EXPECT_EQ(Perft(lastPly).count(position.m_board, position.m_sideToMove, depth), known.m_counts[i])
+                    << known.m_name << " depth " << depth
+                    << (lastPly == Perft::LastPly::Counted ? ", last ply counted" : "");
+            }
         }
-    }
 }
 
 TEST(PerftTest, DivideSumsToTheTotal)

@@ -6,7 +6,9 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <thread>
@@ -32,6 +34,30 @@ private slots:
 
 private:
     QStringList m_reasons;
+};
+
+// A timer on the window's thread, firing every few milliseconds while an
+// engine misbehaves: how often it fired shows the thread kept running, and
+// the controler's buffer is sampled at each tick.
+class WindowWatch
+{
+public:
+    explicit WindowWatch(const QtGNUChessControler& controler) : m_controler(controler)
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            ++m_ticks;
+            m_mostBuffered = std::max(m_mostBuffered, m_controler.bufferedBytes());
+        });
+        m_timer.start(5);
+    }
+    int ticks() const { return m_ticks; }
+    qint64 mostBuffered() const { return m_mostBuffered; }
+
+private:
+    const QtGNUChessControler& m_controler;
+    QTimer m_timer;
+    int m_ticks = 0;
+    qint64 m_mostBuffered = 0;
 };
 
 // getMove() on a thread of its own, as the game thread calls it. Stops

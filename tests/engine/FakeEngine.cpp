@@ -3,8 +3,11 @@
 // writes its process id to fake-pid.txt and plays fake-script.txt, one
 // step a line:
 //   read          wait for one whole input line
-//   say TEXT      write TEXT and a line feed ("\r" in TEXT is a carriage return)
+//   say TEXT      write TEXT and a line feed at once ("\r" and "\n" in TEXT
+//                 are a carriage return and a line feed)
 //   put TEXT      write TEXT without a line feed
+//   repeat TEXT   write TEXT and a line feed forever, reading nothing
+//   stream TEXT   write TEXT forever without a line feed, reading nothing
 //   pause MS      sleep MS milliseconds
 //   exit CODE     end at once with that exit code
 //   crash         end by a signal, as a crashed program does
@@ -57,8 +60,8 @@ std::string unescape(const std::string& text)
 {
     std::string result;
     for (std::string::size_type i = 0; i < text.size(); ++i) {
-        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'r') {
-            result += '\r';
+        if (text[i] == '\\' && i + 1 < text.size() && (text[i + 1] == 'r' || text[i + 1] == 'n')) {
+            result += text[i + 1] == 'r' ? '\r' : '\n';
             ++i;
         } else {
             result += text[i];
@@ -67,15 +70,16 @@ std::string unescape(const std::string& text)
     return result;
 }
 
-void send(const std::string& text)
+bool send(const std::string& text)
 {
     std::string::size_type done = 0;
     while (done < text.size()) {
         const ssize_t count = write(1, text.data() + done, text.size() - done);
         if (count <= 0)
-            return;
+            return false;
         done += static_cast<std::string::size_type>(count);
     }
+    return true;
 }
 }
 
@@ -100,6 +104,12 @@ int main()
             send(unescape(argument) + "\n");
         } else if (command == "put") {
             send(unescape(argument));
+        } else if (command == "repeat" || command == "stream") {
+            // Until the player stops reading: the write fails or SIGPIPE ends us.
+            const std::string text = unescape(argument) + (command == "repeat" ? "\n" : "");
+            for (;;)
+                if (!send(text))
+                    return 1;
         } else if (command == "pause") {
             std::this_thread::sleep_for(std::chrono::milliseconds(std::stoi(argument)));
         } else if (command == "exit") {

@@ -5,6 +5,7 @@
 #include "RecordingRenderer.h"
 
 #include "Game/Game.h"
+#include "Game/MoveText.h"
 #include "Game/Rules/ChessRules.h"
 
 #include <QDir>
@@ -17,20 +18,6 @@ constexpr int requiredHalfMoves = 60;
 
 using ChessGame = Game<ChessBoard, ChessRules>;
 
-// Without the notation writer, which would refuse a move the rules marked
-// oddly.
-QString toText(const Move<ChessBoard::Coords>& move)
-{
-    QString text = QString("%1%2%3%4")
-                       .arg(QChar('a' + move.m_start.x))
-                       .arg(move.m_start.y + 1)
-                       .arg(QChar('a' + move.m_end.x))
-                       .arg(move.m_end.y + 1);
-    if (move.hasProperty("promotion"))
-        text += QChar(move.getProperty("promotion"));
-    return text;
-}
-
 // The moves the game showed, accepted or refused, past the first showing,
 // which only sets the board up.
 QStringList movesShown(const RecordingRenderer& recorder, bool isAccepted)
@@ -39,7 +26,7 @@ QStringList movesShown(const RecordingRenderer& recorder, bool isAccepted)
     QStringList texts;
     for (std::size_t i = 1; i < moves.size(); ++i) {
         if (moves[i].m_isValid == isAccepted)
-            texts.append(toText(moves[i]));
+            texts.append(QString::fromStdString(writeMove(moves[i])));
     }
     return texts;
 }

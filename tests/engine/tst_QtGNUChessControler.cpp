@@ -1,9 +1,10 @@
 // The engine player against a scripted stand-in for GNU Chess: what it
 // sends, to the byte, what it reads, and how it copes with a broken engine.
 
-#include "PipedProcess.h"
 #include "CurrentFolder.h"
 #include "EngineTestSupport.h"
+#include "PipedProcess.h"
+#include "RecordingRenderer.h"
 #include "ScratchFolder.h"
 
 #include "Game/Game.h"
@@ -16,8 +17,10 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include <algorithm>
 #include <condition_variable>
 #include <memory>
+#include <vector>
 
 #include <cstdlib>
 
@@ -63,13 +66,16 @@ void notifyFromGameThread(QtGNUChessControler& controler, const CMove& move)
     gameThread.join();
 }
 
-// The other side of a game in which only the engine ever moves.
-class IdleControler : public Controler<ChessBoard>
+// The other side of a game: plays its moves in turn, then waits for the end.
+class ScriptedControler : public Controler<ChessBoard>
 {
 public:
+    explicit ScriptedControler(QStringList moves = {}) : m_moves(std::move(moves)) {}
     void notify(const GameMove&) override {}
     GameMove getMove() override
     {
+        if (!m_moves.isEmpty())
+            return parseMove(m_moves.takeFirst().toStdString(), m_color);
         std::unique_lock<std::mutex> lock(m_mutex);
         m_stopped.wait(lock, [this] { return isStopped(); });
         return GameMove();
@@ -84,25 +90,29 @@ public:
     }
 
 private:
+    QStringList m_moves;
     std::mutex m_mutex;
     std::condition_variable m_stopped;
 };
 
-class RefusalCounter : public Renderer<ChessBoard>
+// The moves the game accepted.
+QStringList acceptedMoves(const RecordingRenderer& moves)
 {
-public:
-    void notify(const Move<ChessBoard::Coords>& move) override
-    {
-        if (!move.m_isValid && move.m_start.x >= 0)
-            ++m_refused;
+    QStringList accepted;
+    for (const CMove& move : moves.getMoves()) {
+        if (move.m_isValid)
+            accepted.append(QString::fromStdString(writeMove(move)));
     }
-    void drawPieces() override {}
-    void drawPiece(const ChessBoard::Coords&) override {}
-    int getRefused() const { return m_refused; }
+    return accepted;
+}
 
-private:
-    std::atomic<int> m_refused{0};
-};
+// How many moves the game refused; the set-up is shown as a default move.
+int refusedMoves(const RecordingRenderer& moves)
+{
+    const std::vector<CMove> shown = moves.getMoves();
+    return static_cast<int>(std::count_if(shown.begin(), shown.end(),
+                                          [](const CMove& move) { return !move.m_isValid && move.m_start.x >= 0; }));
+}
 }
 
 class TestQtGNUChessControler : public QObject
@@ -123,21 +133,23 @@ private slots:
     void engineReplyGivesTheMove_data();
     void engineReplyGivesTheMove();
     void everyStepIsLogged();
-    void brokenEngineIsReportedOnceAndGameStops_data();
-    void brokenEngineIsReportedOnceAndGameStops();
+    void brokenEngineIsReportedOnceAndGameStopsPromptly_data();
+    void brokenEngineIsReportedOnceAndGameStopsPromptly();
     void engineThatCannotStartIsReportedAndNothingSpins_data();
     void engineThatCannotStartIsReportedAndNothingSpins();
     void refusedEngineMoveIsReportedOnce();
+    void movePrintedTwiceIsPlayedOnce();
     void stoppedControlerDoesNotReport();
     void noEngineProcessOutlivesTheControler_data();
     void noEngineProcessOutlivesTheControler();
+    void enginesIgnoringQuitDoNotHoldTheWindow();
 
 private:
     // Starts the controler with the fake engine playing `script`.
     void startWithFake(const QStringList& script);
     // Asserts that the controler neither returns nor spins for a while.
     void verifyParked(const MoveRequest& request);
-    void verifyStops(MoveRequest& request);
+    void verifyStopsPromptly(MoveRequest& request);
 
     std::unique_ptr<EngineFolder> m_folder;
     std::unique_ptr<QtGNUChessControler> m_controler;
@@ -180,7 +192,7 @@ void TestQtGNUChessControler::verifyParked(const MoveRequest& request)
     QVERIFY(!request.isDone());
 }
 
-void TestQtGNUChessControler::verifyStops(MoveRequest& request)
+void TestQtGNUChessControler::verifyStopsPromptly(MoveRequest& request)
 {
     m_controler->stop();
     QTRY_VERIFY_WITH_TIMEOUT(request.isDone(), 5000);
@@ -209,7 +221,7 @@ void TestQtGNUChessControler::firstSideIsToldWhiteAndGoBeforeAnyMove()
     notifyFromGameThread(*m_controler, moveOf("e7e5", 1));
     QTRY_COMPARE(m_folder->input(), QByteArray("white\ngo\ne7e5\n"));
     m_controler.reset();
-    QCOMPARE(m_folder->input(), QByteArray("white\ngo\ne7e5\nquit\n"));
+    QTRY_COMPARE(m_folder->input(), QByteArray("white\ngo\ne7e5\nquit\n"));
     QVERIFY(m_failures->reasons().isEmpty());
 }
 
@@ -228,7 +240,7 @@ void TestQtGNUChessControler::secondSideHearsOnlyTheOtherSidesMoves()
     notifyFromGameThread(*m_controler, moveOf("g1f3", 0));
     QTRY_COMPARE(m_folder->input(), QByteArray("e2e4\ng1f3\n"));
     m_controler.reset();
-    QCOMPARE(m_folder->input(), QByteArray("e2e4\ng1f3\nquit\n"));
+    QTRY_COMPARE(m_folder->input(), QByteArray("e2e4\ng1f3\nquit\n"));
 }
 
 void TestQtGNUChessControler::otherSidesMoveIsSentInCoordinateNotation_data()
@@ -314,15 +326,13 @@ void TestQtGNUChessControler::everyStepIsLogged()
                                   "Sent",
                                   "Send to GNUChess :  \"go\\n\"",
                                   "Strating to wait",
-                                  "State :  2",
                                   "ReadReady",
-                                  "Read (data) :  \"My move is: e2e4\\n\"",
                                   "Read : ' \"My move is: e2e4\" '"};
     for (const QString& message : expected)
         QVERIFY2(messages.contains(message), qPrintable("missing debug message: " + message));
 }
 
-void TestQtGNUChessControler::brokenEngineIsReportedOnceAndGameStops_data()
+void TestQtGNUChessControler::brokenEngineIsReportedOnceAndGameStopsPromptly_data()
 {
     QTest::addColumn<QStringList>("script");
     QTest::addColumn<QString>("reason");
@@ -336,10 +346,14 @@ void TestQtGNUChessControler::brokenEngineIsReportedOnceAndGameStops_data()
     QTest::newRow("has no move") << QStringList{"say Error (no move): mate"} << "no move to play: mate" << 60000;
     QTest::newRow("unreadable move") << QStringList{"say My move is: z9z9"} << "cannot be read: 'z9z9'" << 60000;
     QTest::newRow("silent") << QStringList{} << "has not answered for 0.3 s" << 300;
+    QTest::newRow("floods lines") << QStringList{"repeat thinking..."} << "more than 300 lines without a move" << 60000;
+    QTest::newRow("floods bytes") << QStringList{"stream thinking..."} << "a line longer than 4096 bytes" << 60000;
 }
 
 // The engine plays Black; White's first move makes it answer per script.
-void TestQtGNUChessControler::brokenEngineIsReportedOnceAndGameStops()
+// Meanwhile the window's thread keeps running and holds no more than one
+// line of what the engine wrote.
+void TestQtGNUChessControler::brokenEngineIsReportedOnceAndGameStopsPromptly()
 {
     QFETCH(QStringList, script);
     QFETCH(QString, reason);
@@ -347,6 +361,7 @@ void TestQtGNUChessControler::brokenEngineIsReportedOnceAndGameStops()
     startWithFake(QStringList{"read"} + script);
     m_controler->setAnswerLimit(answerLimit);
     m_controler->setColor(1);
+    WindowWatch watch(*m_controler);
     notifyFromGameThread(*m_controler, moveOf("e2e4", 0));
     {
         MoveRequest request(*m_controler);
@@ -355,11 +370,12 @@ void TestQtGNUChessControler::brokenEngineIsReportedOnceAndGameStops()
         QVERIFY2(told.startsWith("GNU Chess") && told.contains(reason), qPrintable(told));
         verifyParked(request);
         QCOMPARE(m_failures->reasons().size(), 1);
-        verifyStops(request);
+        verifyStopsPromptly(request);
     }
-    const pid_t pid = m_folder->pid();
+    QVERIFY2(watch.ticks() >= 20, qPrintable(QString("the window's timer fired %1 times").arg(watch.ticks())));
+    QVERIFY2(watch.mostBuffered() <= QtGNUChessControler::maxLineBytes,
+             qPrintable(QString("%1 bytes held").arg(watch.mostBuffered())));
     m_controler.reset();
-    QVERIFY(isProcessGone(pid));
 }
 
 void TestQtGNUChessControler::engineThatCannotStartIsReportedAndNothingSpins_data()
@@ -385,7 +401,7 @@ void TestQtGNUChessControler::engineThatCannotStartIsReportedAndNothingSpins()
              qPrintable(m_failures->reasons().first()));
     QVERIFY(DebugLog::messages().filter(QStringLiteral("Error occured :  0")).size() >= 1);
     verifyParked(request);
-    verifyStops(request);
+    verifyStopsPromptly(request);
     QCOMPARE(m_failures->reasons().size(), 1);
 }
 
@@ -395,9 +411,9 @@ void TestQtGNUChessControler::refusedEngineMoveIsReportedOnce()
     auto* pEngine = m_controler.release();
     Game<ChessBoard, ChessRules> game;
     game.addControler(pEngine);
-    game.addControler(new IdleControler);
-    RefusalCounter refusals;
-    game.addRenderer(&refusals);
+    game.addControler(new ScriptedControler);
+    RecordingRenderer moves;
+    game.addRenderer(&moves);
     GameRun run(game);
     QTRY_COMPARE(m_failures->reasons().size(), 1);
     const QString told = m_failures->reasons().first();
@@ -406,10 +422,26 @@ void TestQtGNUChessControler::refusedEngineMoveIsReportedOnce()
     QTest::qWait(500);
     QCOMPARE(m_failures->reasons().size(), 1);
     QCOMPARE(DebugLog::countPasses(), passes);
-    QCOMPARE(refusals.getRefused(), 1);
+    QCOMPARE(refusedMoves(moves), 1);
     game.stop();
     QTRY_VERIFY_WITH_TIMEOUT(run.isDone(), 5000);
     QVERIFY(!run.getResult());
+}
+
+// GNU Chess in xboard mode prints its move twice: the copy is no answer to
+// White's next move.
+void TestQtGNUChessControler::movePrintedTwiceIsPlayedOnce()
+{
+    startWithFake({"read", "say My move is: e7e5\\nMy move is: e7e5", "read", "say My move is: g8f6"});
+    Game<ChessBoard, ChessRules> game;
+    game.addControler(new ScriptedControler({"e2e4", "d2d4"}));
+    game.addControler(m_controler.release());
+    RecordingRenderer moves;
+    game.addRenderer(&moves);
+    GameRun run(game);
+    QTRY_COMPARE(acceptedMoves(moves), QStringList({"e2e4", "e7e5", "d2d4", "g8f6"}));
+    QCOMPARE(refusedMoves(moves), 0);
+    QCOMPARE(m_failures->reasons(), QStringList());
 }
 
 // Once the game is being torn down nobody is to be told about its engine.
@@ -442,7 +474,31 @@ void TestQtGNUChessControler::noEngineProcessOutlivesTheControler()
     const pid_t pid = m_folder->pid();
     QVERIFY(!isProcessGone(pid));
     m_controler.reset();
-    QVERIFY(isProcessGone(pid));
+    // Told to quit, and killed a second later if it did not.
+    QTRY_VERIFY_WITH_TIMEOUT(isProcessGone(pid), 3000);
+    if (script.isEmpty())
+        QCOMPARE(m_folder->input(), QByteArray("quit\n"));
+}
+
+// New Game deletes both engines at once: the window may not wait for
+// either while they ignore "quit".
+void TestQtGNUChessControler::enginesIgnoringQuitDoNotHoldTheWindow()
+{
+    m_folder->installFake({"hang"});
+    std::vector<std::unique_ptr<QtGNUChessControler>> engines;
+    std::vector<pid_t> pids;
+    for (int color = 0; color < 2; ++color) {
+        engines.push_back(std::make_unique<QtGNUChessControler>());
+        engines.back()->startEngine();
+        engines.back()->setColor(color);
+        QTRY_VERIFY(m_folder->pid() > 0 && std::find(pids.begin(), pids.end(), m_folder->pid()) == pids.end());
+        pids.push_back(m_folder->pid());
+    }
+    engines.clear();
+    for (pid_t pid : pids)
+        QVERIFY2(!isProcessGone(pid), "the window waited for an engine to end");
+    for (pid_t pid : pids)
+        QTRY_VERIFY_WITH_TIMEOUT(isProcessGone(pid), 3000);
 }
 
 QTEST_GUILESS_MAIN(TestQtGNUChessControler)

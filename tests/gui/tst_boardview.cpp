@@ -280,6 +280,7 @@ private slots:
     void nothingMovesAfterTheEnd_data();
     void nothingMovesAfterTheEnd();
     void lastMoveAndCheckAreMarked();
+    void aChosenPieceThatIsTakenIsChosenNoMore();
     void acceptedMove_data();
     void acceptedMove();
     void aNewMoveFinishesTheRunningSlide();
@@ -875,6 +876,21 @@ void TestBoardView::lastMoveAndCheckAreMarked()
     QVERIFY(table.view.getState().m_isCheck);
     table.play("g7g6");
     QTRY_VERIFY(table.marks(Qt2DMarks::Check).isEmpty());
+}
+
+void TestBoardView::aChosenPieceThatIsTakenIsChosenNoMore()
+{
+    Table table("rnbqkbnr/ppp1pppp/8/3p4/4P3/8/PPPP1PPP/RNBQKBNR w KQkq - 0 2");
+    QVERIFY(table.show());
+    QSignalSpy played(&table.view, &Qt2DDisplay::movePlayed);
+    // Black's pawn is chosen for a later move, then White takes it.
+    table.click("d5");
+    QCOMPARE(table.marks(Qt2DMarks::Selection), QStringList{"d5 chosen"});
+    table.play("e4d5");
+    QTRY_VERIFY(table.marks(Qt2DMarks::Selection).isEmpty());
+    // A click on d4 now plays nothing for the pawn that is gone.
+    table.click("d4");
+    QCOMPARE(played.size(), 0);
 }
 
 void TestBoardView::acceptedMove_data()

@@ -137,8 +137,7 @@ void GameFlowTest::statusFollowsTheGame()
     // A move that leaves the king in check is refused, and the person is
     // told why until the game moves on.
     board::drag(boardView(*m_window), "a7", "a6");
-    QTRY_VERIFY2(statusText(*m_window).startsWith(QStringLiteral("Refused: ")), qPrintable(statusText(*m_window)));
-    QVERIFY(statusText(*m_window).size() > QStringLiteral("Refused: ").size());
+    QTRY_COMPARE(statusText(*m_window), QStringLiteral("Refused: the king would be in check"));
     QTRY_VERIFY(board::hasPiece(boardView(*m_window), "a7", Black, Pawn));
     QVERIFY(play({"c7", "c6", Black, Pawn}));
     QTRY_COMPARE(statusText(*m_window), QStringLiteral("White to move"));

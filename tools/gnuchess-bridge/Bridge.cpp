@@ -142,6 +142,8 @@ void Bridge::waitForInput()
         m_player.fill();
         while (std::optional<std::string> line = m_player.takeLine())
             m_pendingLines.push_back(*line);
+        while (m_player.takeOverlongLine())
+            say("Error (unknown command): a line longer than " + std::to_string(LineReader::kMaxLineBytes) + " bytes");
     }
 }
 

@@ -15,7 +15,7 @@
 // output, one flushed line each:
 //   My move is: e7e5
 //   Error (no move): the engine has no move in this position
-//   Error (unknown command): <line>
+//   Error (unknown command): <line>   (or what was wrong with a line too long to repeat)
 //   Error (engine): <reason>        (then the bridge exits with code 1)
 // Both inputs are watched at once, so "quit" ends even a running search.
 // GNU Chess crashing in mid-search is not reported at once: it is started

@@ -1,6 +1,7 @@
 #include "LineReader.h"
 
 #include <cerrno>
+#include <cstring>
 #include <unistd.h>
 
 LineReader::LineReader(int fd) : m_fd(fd) {}
@@ -10,6 +11,8 @@ void LineReader::reset(int fd)
     m_fd = fd;
     m_buffer.clear();
     m_atEnd = false;
+    m_isDroppingLine = false;
+    m_overlongLines = 0;
 }
 
 bool LineReader::fill()
@@ -18,7 +21,7 @@ bool LineReader::fill()
         m_atEnd = true;
         return false;
     }
-    char chunk[4096];
+    char chunk[kChunkBytes];
     ssize_t count;
     do {
         count = ::read(m_fd, chunk, sizeof chunk);
@@ -28,23 +31,58 @@ bool LineReader::fill()
         m_atEnd = true;
         return false;
     }
-    m_buffer.append(chunk, static_cast<std::size_t>(count));
+    std::size_t kept = 0;
+    if (m_isDroppingLine) {
+        const char* end = static_cast<const char*>(std::memchr(chunk, '\n', static_cast<std::size_t>(count)));
+        if (!end)
+            return true;
+        m_isDroppingLine = false;
+        kept = static_cast<std::size_t>(end - chunk) + 1;
+    }
+    m_buffer.append(chunk + kept, static_cast<std::size_t>(count) - kept);
+    dropOverlongTail();
     return true;
 }
 
 std::optional<std::string> LineReader::takeLine()
 {
-    const std::size_t end = m_buffer.find('\n');
-    std::string line;
-    if (end != std::string::npos) {
-        line = m_buffer.substr(0, end);
-        m_buffer.erase(0, end + 1);
-    } else if (m_atEnd && !m_buffer.empty()) {
-        line.swap(m_buffer);
-    } else {
-        return std::nullopt;
+    while (true) {
+        const std::size_t end = m_buffer.find('\n');
+        std::string line;
+        if (end != std::string::npos) {
+            line = m_buffer.substr(0, end);
+            m_buffer.erase(0, end + 1);
+        } else if (m_atEnd && !m_buffer.empty()) {
+            line.swap(m_buffer);
+        } else {
+            return std::nullopt;
+        }
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        // Ended within the chunk that made it too long, so never caught unfinished.
+        if (line.size() > kMaxLineBytes) {
+            ++m_overlongLines;
+            continue;
+        }
+        return line;
     }
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
-    return line;
+}
+
+bool LineReader::takeOverlongLine()
+{
+    if (m_overlongLines == 0)
+        return false;
+    --m_overlongLines;
+    return true;
+}
+
+void LineReader::dropOverlongTail()
+{
+    const std::size_t lastEnd = m_buffer.rfind('\n');
+    const std::size_t tailStart = lastEnd == std::string::npos ? 0 : lastEnd + 1;
+    if (m_buffer.size() - tailStart <= kMaxLineBytes)
+        return;
+    m_buffer.erase(tailStart);
+    m_isDroppingLine = true;
+    ++m_overlongLines;
 }

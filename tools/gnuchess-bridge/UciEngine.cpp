@@ -50,8 +50,12 @@ void UciEngine::startSearch(const std::string& uciPosition, std::chrono::millise
 
 void UciEngine::readOutput()
 {
-    if (!m_process.output().fill())
+    LineReader& output = m_process.output();
+    if (!output.fill())
         throw EngineStopped();
+    if (output.takeOverlongLine())
+        throw EngineFailure("GNU Chess wrote a line longer than " + std::to_string(LineReader::kMaxLineBytes)
+                            + " bytes");
 }
 
 std::optional<UciEngine::SearchResult> UciEngine::takeSearchResult()

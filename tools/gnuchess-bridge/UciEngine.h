@@ -33,7 +33,8 @@ public:
 
     // Poll this descriptor for readability, then call readOutput().
     int outputDescriptor() { return m_process.output().fd(); }
-    // Throws EngineStopped when the engine has closed its output.
+    // Throws EngineStopped when the engine has closed its output, and
+    // EngineFailure when it writes a line of unbounded length.
     void readOutput();
     // The result of the running search once its "bestmove" line has arrived.
     std::optional<SearchResult> takeSearchResult();

@@ -1,5 +1,7 @@
-// sixtyfour-perft FEN DEPTH [--divide]: counts the legal move sequences
-// from a position, to hold our rules against other chess programs.
+// sixtyfour-perft FEN DEPTH [--divide] [--bulk]: counts the legal move
+// sequences from a position, to hold our rules against other chess programs.
+// --bulk counts the last ply's moves without playing them, as Stockfish's
+// "go perft" does, for comparing speeds.
 
 #include "Game/Fen.h"
 #include "Game/MoveText.h"
@@ -13,18 +15,26 @@ namespace
 int usage(const std::string& reason)
 {
     std::cerr << "sixtyfour-perft: " << reason << "\n"
-              << "usage: sixtyfour-perft FEN DEPTH [--divide]" << std::endl;
+              << "usage: sixtyfour-perft FEN DEPTH [--divide] [--bulk]" << std::endl;
     return 2;
 }
 }
 
 int main(int argc, char** argv)
 {
-    if (argc < 3 || argc > 4)
+    if (argc < 3)
         return usage("expected a FEN and a depth");
-    const bool isDivide = argc == 4 && std::string(argv[3]) == "--divide";
-    if (argc == 4 && !isDivide)
-        return usage(std::string("unknown option '") + argv[3] + "'");
+    bool isDivide = false;
+    bool isBulk = false;
+    for (int i = 3; i < argc; ++i) {
+        const std::string option = argv[i];
+        if (option == "--divide" && !isDivide)
+            isDivide = true;
+        else if (option == "--bulk" && !isBulk)
+            isBulk = true;
+        else
+            return usage("unknown or repeated option '" + option + "'");
+    }
 
     FenPosition position;
     std::string error;
@@ -40,7 +50,8 @@ int main(int argc, char** argv)
         printDivide = [](const Perft::ChessMove& move, std::uint64_t count) {
             std::cout << move << ": " << count << '\n';
         };
-    const std::uint64_t total = Perft().count(position.m_board, position.m_sideToMove, depth, printDivide);
+    const Perft perft(isBulk ? Perft::LastPly::Counted : Perft::LastPly::Played);
+    const std::uint64_t total = perft.count(position.m_board, position.m_sideToMove, depth, printDivide);
     std::cout << total << std::endl;
     return 0;
 }

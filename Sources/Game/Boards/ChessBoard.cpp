@@ -14,6 +14,22 @@ bool isKing(const Piece& piece)
 {
     return piece.m_isOccupied && piece.m_type == King;
 }
+
+// Marks a piece that has moved. Most pieces carry no other property: they
+// get a ready-made map instead of an insertion, on every move of a deep
+// look-ahead.
+void markMoved(Piece& piece)
+{
+    static const PropertyMap movedOnly = [] {
+        PropertyMap properties;
+        properties.setProperty("hasMoved", 1);
+        return properties;
+    }();
+    if (piece.m_properties.empty())
+        piece.m_properties = movedOnly;
+    else if (piece.getProperty("hasMoved") != 1)
+        piece.setProperty("hasMoved", 1);
+}
 }
 
 ChessBoard::ChessBoard() : Board2D(8, 8) {}
@@ -29,14 +45,24 @@ void ChessBoard::applyMove(Move<Coords>& move)
         assert(false);
         return;
     }
-    // Kings seldom move: the king squares are looked for again only when a
-    // king leaves, lands on or is taken from a square.
     const Coords& start = move.m_start;
     const Coords& end = move.m_end;
-    const Coords besideEnd{end.x, start.y};
-    const bool wasKingInvolved = isKing(cell(start)) || isKing(cell(end)) || isKing(getPiece(besideEnd));
+    const Piece& moving = cell(start);
+    const int color = moving.m_color;
+    const bool isKingMoving = isKing(moving);
+    // Taken on the end square, or beside it by en passant.
+    const bool isKingTaken =
+        isKing(cell(end)) || (moving.m_type == Pawn && start.x != end.x && isKing(cell(Coords{end.x, start.y})));
     movePieces(move);
-    if (wasKingInvolved || isKing(cell(end)))
+    const bool isKingLanded = isKing(cell(end));
+    if (!isKingMoving && !isKingTaken && !isKingLanded)
+        return;
+    // The only king of its side simply takes its new square; any other
+    // change of kings has the board looked through again.
+    const bool isOnlyKing = (color == White || color == Black) && m_kingCounts[color] == 1;
+    if (isKingMoving && isKingLanded && !isKingTaken && isOnlyKing)
+        m_kingSquares[color] = end;
+    else
         findKings();
 }
 
@@ -44,12 +70,12 @@ void ChessBoard::movePieces(const Move<Coords>& move)
 {
     const Coords& start = move.m_start;
     const Coords& end = move.m_end;
-    const Piece moving = cell(start);
+    const int movingType = cell(start).m_type;
     const Coords passedSquare = m_enPassantSquare;
     m_enPassantSquare = Coords{-1, -1};
 
-    if (moving.m_type == King && start.y == end.y && (start.y == 0 || start.y == 7) && std::abs(end.x - start.x) == 2
-        && !hasMoved(moving)) {
+    if (movingType == King && start.y == end.y && (start.y == 0 || start.y == 7) && std::abs(end.x - start.x) == 2
+        && !hasMoved(cell(start))) {
         applyCastling(move);
         cell(end).setProperty("hasMoved", 1);
         return;
@@ -57,20 +83,57 @@ void ChessBoard::movePieces(const Move<Coords>& move)
 
     // A pawn stepping diagonally onto the square its opponent just skipped
     // takes that pawn, which stands beside it.
-    if (moving.m_type == Pawn && start.x != end.x && end == passedSquare && !cell(end).isPiece())
+    if (movingType == Pawn && start.x != end.x && end == passedSquare && !cell(end).isPiece())
         cell(Coords{end.x, start.y}) = Piece();
 
-    cell(end) = moving;
+    cell(end) = cell(start);
     cell(start) = Piece();
 
     // The rules add "promotionID" to every promotion they accept; without
     // it there is no piece to become, and the pawn stays a pawn.
     if (move.hasProperty("promotion") && move.hasProperty("promotionID"))
         cell(end) = Piece(move.m_color, move.getProperty("promotionID"));
-    cell(end).setProperty("hasMoved", 1);
+    markMoved(cell(end));
 
-    if (moving.m_type == Pawn && std::abs(end.y - start.y) == 2)
+    if (movingType == Pawn && std::abs(end.y - start.y) == 2)
         m_enPassantSquare = Coords{start.x, (start.y + end.y) / 2};
+}
+
+ChessBoard::SavedSquares ChessBoard::saveSquaresOf(const Move<Coords>& move) const
+{
+    SavedSquares saved;
+    saved.m_enPassantSquare = m_enPassantSquare;
+    saved.m_kingSquares = m_kingSquares;
+    saved.m_kingCounts = m_kingCounts;
+    const Coords& start = move.m_start;
+    const Coords& end = move.m_end;
+    saved.save(*this, start);
+    saved.save(*this, end);
+    // The squares of an en passant capture or a castling's rook, as
+    // movePieces() and applyCastling() find them.
+    const int movingType = cell(start).m_type;
+    if (movingType == Pawn && start.x != end.x) {
+        saved.save(*this, Coords{end.x, start.y});
+    } else if (movingType == King && start.y == end.y && std::abs(end.x - start.x) == 2
+               && (end.x == 2 || end.x == 6)) {
+        saved.save(*this, Coords{end.x == 2 ? 0 : 7, start.y});
+        saved.save(*this, Coords{end.x == 2 ? 3 : 5, start.y});
+    }
+    return saved;
+}
+
+void ChessBoard::SavedSquares::save(const ChessBoard& board, const Coords& square)
+{
+    m_cells[m_count++].emplace(square, board.cell(square));
+}
+
+void ChessBoard::takeBack(const SavedSquares& saved)
+{
+    for (std::size_t i = 0; i < saved.m_count; ++i)
+        cell(saved.m_cells[i]->first) = saved.m_cells[i]->second;
+    m_enPassantSquare = saved.m_enPassantSquare;
+    m_kingSquares = saved.m_kingSquares;
+    m_kingCounts = saved.m_kingCounts;
 }
 
 void ChessBoard::applyCastling(const Move<Coords>& move)
@@ -105,11 +168,13 @@ void ChessBoard::setPieces(const std::vector<PlacedPiece>& pieces)
 void ChessBoard::findKings()
 {
     m_kingSquares = {Coords{-1, -1}, Coords{-1, -1}};
+    m_kingCounts = {0, 0};
     for (int x = 0; x < maxSize; ++x)
         for (int y = 0; y < maxSize; ++y) {
             const Piece& piece = m_grid[x][y];
-            if (isKing(piece) && (piece.m_color == White || piece.m_color == Black)
-                && m_kingSquares[piece.m_color] == Coords{-1, -1})
+            if (!isKing(piece) || (piece.m_color != White && piece.m_color != Black))
+                continue;
+            if (m_kingCounts[piece.m_color]++ == 0)
                 m_kingSquares[piece.m_color] = Coords{x, y};
         }
 }

@@ -3,6 +3,8 @@
 #include "Board2D.h"
 
 #include <array>
+#include <cstddef>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -19,10 +21,31 @@ using PlacedPiece = std::pair<Board2D::Coords, Piece>;
 class ChessBoard : public Board2D
 {
 public:
+    // What a move is about to change: the cells it may touch (its two
+    // squares, the pawn beside that en passant takes, a castling rook's two
+    // squares) and the board's own notes. Enough to take the move back on
+    // the same board, where a copy would take all 64 cells.
+    class SavedSquares
+    {
+        friend class ChessBoard;
+        void save(const ChessBoard& board, const Coords& square);
+
+        // Empty until saved: nothing to build for cells a move leaves alone.
+        std::array<std::optional<PlacedPiece>, 4> m_cells;
+        std::size_t m_count = 0;
+        Coords m_enPassantSquare;
+        std::array<Coords, 2> m_kingSquares;
+        std::array<int, 2> m_kingCounts;
+    };
+
     ChessBoard();
 
     int getSize(int dimension) const final;
     void applyMove(Move<Coords>& move) override;
+    // Saved before applyMove(move); takeBack() then puts the board back as
+    // it was before the move.
+    SavedSquares saveSquaresOf(const Move<Coords>& move) const;
+    void takeBack(const SavedSquares& saved);
 
     void setPieces(const std::vector<PlacedPiece>& pieces);
     std::vector<PlacedPiece> getPieces() const;
@@ -47,4 +70,7 @@ private:
 
     Coords m_enPassantSquare{-1, -1};
     std::array<Coords, 2> m_kingSquares{};
+    // How many kings each side has, so that the usual lone king's move
+    // needs no search of the board.
+    std::array<int, 2> m_kingCounts{};
 };

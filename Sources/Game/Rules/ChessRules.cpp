@@ -1,30 +1,22 @@
 #include "ChessRules.h"
 
-#include "PieceSteps.h"
+#include "AttackScan.h"
 
 #include <cassert>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 
 namespace
 {
 using Coords = ChessBoard::Coords;
+using namespace PieceSteps;
 
 constexpr int backRow[8] = {Rook, Knight, Bishop, Queen, King, Bishop, Knight, Rook};
-
-int forwardOf(int color) { return color == White ? 1 : -1; }
-int startRowOf(int color) { return color == White ? 1 : 6; }
-int fifthRowOf(int color) { return color == White ? 4 : 3; }
-int homeRowOf(int color) { return color == White ? 0 : 7; }
 
 bool hasMoved(const Piece& piece)
 {
     return piece.hasProperty("hasMoved") && piece.getProperty("hasMoved") != 0;
-}
-
-bool isPieceOf(const Piece& piece, int type, int notColor)
-{
-    return piece.isPiece() && piece.m_type == type && piece.m_color != notColor;
 }
 
 int promotionType(char letter)
@@ -48,6 +40,11 @@ int promotionTypeOf(const Move<Coords>& move)
 bool isLastRow(const Coords& square)
 {
     return square.y == 0 || square.y == 7;
+}
+
+bool isAttackedPast(const ChessBoard& board, const Coords& square, int color, const Coords& vacated)
+{
+    return !AttackScan::forEachAttacker(board, square, color, vacated, [](const Coords&) { return false; });
 }
 }
 
@@ -76,10 +73,8 @@ bool ChessRules::isValidMove(const ChessBoard& board, ChessMove& move) const
         std::cout << "Invalid promotion" << std::endl;
     if (refusal != MoveRefusal::None)
         return false;
-    // The board promotes by it, in the look-ahead below as in the game.
-    if (board.getPiece(move.m_start).m_type == Pawn && isLastRow(move.m_end))
-        move.setProperty("promotionID", promotionTypeOf(move));
-    return !leavesKingInCheck(board, move);
+    markPromotion(board, move);
+    return !exposesKing(board, move, KingSafety(board, move.m_color));
 }
 
 MoveRefusal ChessRules::explainRefusal(const ChessBoard& board, const ChessMove& move) const
@@ -87,7 +82,49 @@ MoveRefusal ChessRules::explainRefusal(const ChessBoard& board, const ChessMove&
     const MoveRefusal refusal = explainMovementRefusal(board, move);
     if (refusal != MoveRefusal::None)
         return refusal;
-    return leavesKingInCheck(board, move) ? MoveRefusal::KingInCheck : MoveRefusal::None;
+    return exposesKing(board, move, KingSafety(board, move.m_color)) ? MoveRefusal::KingInCheck : MoveRefusal::None;
+}
+
+bool ChessRules::isLegal(const ChessBoard& board, ChessMove& move, const KingSafety& safety) const
+{
+    if (explainMovementRefusal(board, move) != MoveRefusal::None)
+        return false;
+    markPromotion(board, move);
+    return !exposesKing(board, move, safety);
+}
+
+bool ChessRules::isLegalSpecialCandidate(const ChessBoard& board, int movingType, const ChessMove& move,
+                                         const KingSafety& safety) const
+{
+    const bool isCastling = movingType == King && std::abs(move.m_end.x - move.m_start.x) == 2;
+    if (isCastling && explainMovementRefusal(board, move) != MoveRefusal::None)
+        return false;
+    return !exposesKing(board, movingType, move, safety);
+}
+
+void ChessRules::markPromotion(const ChessBoard& board, ChessMove& move) const
+{
+    // The board promotes by it, in a look-ahead as in the game.
+    if (board.getPiece(move.m_start).m_type == Pawn && isLastRow(move.m_end))
+        move.setProperty("promotionID", promotionTypeOf(move));
+}
+
+bool ChessRules::exposesKing(const ChessBoard& board, const ChessMove& move, const KingSafety& safety) const
+{
+    return exposesKing(board, board.getPiece(move.m_start).m_type, move, safety);
+}
+
+bool ChessRules::exposesKing(const ChessBoard& board, int movingType, const ChessMove& move,
+                             const KingSafety& safety) const
+{
+    if (isSettledBySafety(board, movingType, move, safety))
+        return !safety.isSafeMove(move.m_start, move.m_end);
+    // The king's own square no longer shields the squares behind it. The
+    // rook of a castling lands beside the king, where it changes no line
+    // onto the king's new square.
+    if (movingType == King)
+        return isAttackedPast(board, move.m_end, move.m_color, move.m_start);
+    return leavesKingInCheck(board, move);
 }
 
 MoveRefusal ChessRules::explainMovementRefusal(const ChessBoard& board, const ChessMove& move) const
@@ -163,7 +200,7 @@ MoveRefusal ChessRules::explainPawnRefusal(const ChessBoard& board, const ChessM
     // En passant: only onto the square the opposing pawn beside us has
     // just skipped with its double step.
     const bool isBesideOpposingPawn = start.y == fifthRowOf(pawn.m_color)
-                                   && isPieceOf(board.getPiece(Coords{end.x, start.y}), Pawn, pawn.m_color);
+                                   && AttackScan::isPieceOf(board.getPiece(Coords{end.x, start.y}), Pawn, pawn.m_color);
     if (!isBesideOpposingPawn)
         return MoveRefusal::PawnDiagonalOnlyToTake;
     return end == board.getEnPassantSquare() ? MoveRefusal::None : MoveRefusal::EnPassantTooLate;
@@ -265,37 +302,7 @@ bool ChessRules::isAttacked(const ChessBoard& board, const PieceList& pieces, co
 
 bool ChessRules::isAttacked(const ChessBoard& board, const Coords& square, int color) const
 {
-    // Looks outwards from the square for each kind of attacker: no list, no
-    // allocation.
-    const int pawnRow = square.y - forwardOf(1 - color);
-    if (isPieceOf(board.getPiece(Coords{square.x - 1, pawnRow}), Pawn, color)
-        || isPieceOf(board.getPiece(Coords{square.x + 1, pawnRow}), Pawn, color))
-        return true;
-    for (const auto& step : PieceSteps::knight)
-        if (isPieceOf(board.getPiece(Coords{square.x + step[0], square.y + step[1]}), Knight, color))
-            return true;
-    for (const auto& step : PieceSteps::king)
-        if (isPieceOf(board.getPiece(Coords{square.x + step[0], square.y + step[1]}), King, color))
-            return true;
-    const auto firstPieceOnRay = [&](const int* direction) -> const Piece& {
-        Coords at{square.x + direction[0], square.y + direction[1]};
-        while (Board2D::isOnBoard(at) && !board.getPiece(at).isPiece()) {
-            at.x += direction[0];
-            at.y += direction[1];
-        }
-        return board.getPiece(at);
-    };
-    for (const auto& direction : PieceSteps::straight) {
-        const Piece& piece = firstPieceOnRay(direction);
-        if (isPieceOf(piece, Rook, color) || isPieceOf(piece, Queen, color))
-            return true;
-    }
-    for (const auto& direction : PieceSteps::diagonal) {
-        const Piece& piece = firstPieceOnRay(direction);
-        if (isPieceOf(piece, Bishop, color) || isPieceOf(piece, Queen, color))
-            return true;
-    }
-    return false;
+    return isAttackedPast(board, square, color, Coords{-1, -1});
 }
 
 ChessRules::Coords ChessRules::findKing(const PieceList& pieces, int color) const
@@ -338,8 +345,9 @@ bool ChessRules::hasLegalMove(const ChessBoard& board, int color) const
 std::vector<ChessRules::Coords> ChessRules::getLegalTargets(const ChessBoard& board, const Coords& from) const
 {
     std::vector<Coords> targets;
+    const KingSafety safety(board, board.getPiece(from).m_color);
     // The moves of one promotion, one per piece to become, come one after the other.
-    forEachLegalMoveFrom(board, from, [&targets](ChessMove& move) {
+    forEachLegalMoveFrom(board, from, safety, [&targets](ChessMove& move) {
         if (targets.empty() || targets.back() != move.m_end)
             targets.push_back(move.m_end);
         return true;
@@ -350,6 +358,7 @@ std::vector<ChessRules::Coords> ChessRules::getLegalTargets(const ChessBoard& bo
 std::vector<ChessRules::Coords> ChessRules::getAttackers(const ChessBoard& board, const Coords& square, int color) const
 {
     std::vector<Coords> attackers;
+    std::optional<KingSafety> safety;
     for (int x = 0; x < 8; ++x)
         for (int y = 0; y < 8; ++y) {
             const Coords from{x, y};
@@ -359,7 +368,9 @@ std::vector<ChessRules::Coords> ChessRules::getAttackers(const ChessBoard& board
             ChessMove move(piece.m_color, from, square);
             if (piece.m_type == Pawn && isLastRow(square))
                 move.setProperty("promotion", 'q');
-            if (isValidMove(board, move))
+            if (!safety || safety->getColor() != piece.m_color)
+                safety.emplace(board, piece.m_color);
+            if (isLegal(board, move, *safety))
                 attackers.push_back(from);
         }
     return attackers;

@@ -3,6 +3,7 @@
 #include "CandidateMoves.h"
 #include "Game/Boards/ChessBoard.h"
 #include "Game/GameState.h"
+#include "KingSafety.h"
 #include "MoveRefusal.h"
 #include "Rules.h"
 #include "Rules2D.h"
@@ -43,6 +44,9 @@ public:
     bool isAttacked(const ChessBoard& board, const Coords& square, int color) const;
     Coords findKing(const PieceList& pieces, int color) const;
     Coords findKing(const ChessBoard& board, int color) const;
+    // The full test of a move's effect on its own king: plays it on a copy
+    // of the board and looks for attacks on the king there. The others judge
+    // most moves from the pins and checks of the position instead.
     bool leavesKingInCheck(const ChessBoard& board, const ChessMove& move) const;
 
     bool isInCheck(const ChessBoard& board, int color) const;
@@ -65,7 +69,24 @@ public:
 
 private:
     template <class Visit>
-    bool forEachLegalMoveFrom(const ChessBoard& board, const Coords& from, Visit&& visit) const;
+    bool forEachLegalMoveFrom(const ChessBoard& board, const Coords& from, const KingSafety& safety,
+                              Visit&& visit) const;
+    // isValidMove without its messages, the king's safety found beforehand.
+    bool isLegal(const ChessBoard& board, ChessMove& move, const KingSafety& safety) const;
+    // The same for one of the piece's CandidateMoves, which its own rules
+    // allow, castling aside; a promotion already marked.
+    bool isLegalCandidate(const ChessBoard& board, int movingType, const ChessMove& move,
+                          const KingSafety& safety) const;
+    bool isLegalSpecialCandidate(const ChessBoard& board, int movingType, const ChessMove& move,
+                                 const KingSafety& safety) const;
+    // Whether the checks and pins alone settle the move: any but the king's
+    // and en passant, for a side that has a king.
+    static bool isSettledBySafety(const ChessBoard& board, int movingType, const ChessMove& move,
+                                  const KingSafety& safety);
+    void markPromotion(const ChessBoard& board, ChessMove& move) const;
+    // Whether a move its piece may make leaves the mover's king attacked.
+    bool exposesKing(const ChessBoard& board, const ChessMove& move, const KingSafety& safety) const;
+    bool exposesKing(const ChessBoard& board, int movingType, const ChessMove& move, const KingSafety& safety) const;
     // Everything isValidMove asks before the look-ahead for the king.
     MoveRefusal explainMovementRefusal(const ChessBoard& board, const ChessMove& move) const;
     MoveRefusal explainPieceRefusal(const ChessBoard& board, const ChessMove& move) const;
@@ -84,31 +105,51 @@ private:
     float m_moveCounter = 0.0f;
 };
 
+// Defined here, where the move loops see them: most moves need no call.
+inline bool ChessRules::isSettledBySafety(const ChessBoard& board, int movingType, const ChessMove& move,
+                                          const KingSafety& safety)
+{
+    const bool isEnPassant =
+        movingType == Pawn && move.m_start.x != move.m_end.x && !board.getPiece(move.m_end).isPiece();
+    return safety.hasKing() && movingType != King && !isEnPassant;
+}
+
+inline bool ChessRules::isLegalCandidate(const ChessBoard& board, int movingType, const ChessMove& move,
+                                         const KingSafety& safety) const
+{
+    return isSettledBySafety(board, movingType, move, safety) ? safety.isSafeMove(move.m_start, move.m_end)
+                                                              : isLegalSpecialCandidate(board, movingType, move, safety);
+}
+
 template <class Visit>
 bool ChessRules::forEachLegalMove(const ChessBoard& board, int color, Visit&& visit) const
 {
+    const KingSafety safety(board, color);
     for (int x = 0; x < 8; ++x)
         for (int y = 0; y < 8; ++y) {
             const Coords from{x, y};
             const Piece& piece = board.getPiece(from);
-            if (piece.isPiece() && piece.m_color == color && !forEachLegalMoveFrom(board, from, visit))
+            if (piece.isPiece() && piece.m_color == color && !forEachLegalMoveFrom(board, from, safety, visit))
                 return false;
         }
     return true;
 }
 
 template <class Visit>
-bool ChessRules::forEachLegalMoveFrom(const ChessBoard& board, const Coords& from, Visit&& visit) const
+bool ChessRules::forEachLegalMoveFrom(const ChessBoard& board, const Coords& from, const KingSafety& safety,
+                                      Visit&& visit) const
 {
     static constexpr char promotionLetters[] = {'q', 'r', 'b', 'n'};
     const Piece& piece = board.getPiece(from);
-    for (const Coords& to : CandidateMoves(board, from)) {
+    for (const Coords to : CandidateMoves(board, from)) {
         const bool isPromotion = piece.m_type == Pawn && (to.y == 0 || to.y == 7);
         for (char letter : promotionLetters) {
             ChessMove move(piece.m_color, from, to);
-            if (isPromotion)
+            if (isPromotion) {
                 move.setProperty("promotion", letter);
-            if (isValidMove(board, move) && !visit(move))
+                markPromotion(board, move);
+            }
+            if (isLegalCandidate(board, piece.m_type, move, safety) && !visit(move))
                 return false;
             if (!isPromotion)
                 break;

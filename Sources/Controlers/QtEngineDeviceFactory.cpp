@@ -1,0 +1,3 @@
+#include "QtEngineDeviceFactory.h"
+
+QtEngineDeviceFactory::~QtEngineDeviceFactory() = default;

@@ -1,0 +1,113 @@
+#include "QtEngineDialogue.h"
+
+#include "Game/MoveText.h"
+
+namespace
+{
+using Answer = QtEngineDialogue::Answer;
+using Kind = Answer::Kind;
+
+const QString engineName = QStringLiteral("GNU Chess");
+const QByteArray engineErrorTag = "Error (engine):";
+const QByteArray noMoveTag = "Error (no move):";
+
+// The text after "My move is" and a colon, blanks allowed between them, or
+// false when the line carries no move.
+bool findMoveText(const QByteArray& line, QByteArray& moveText)
+{
+    static const QByteArray marker = "My move is";
+    const qsizetype at = line.indexOf(marker);
+    if (at < 0)
+        return false;
+    qsizetype colon = at + marker.size();
+    while (colon < line.size() && line[colon] == ' ')
+        ++colon;
+    if (colon >= line.size() || line[colon] != ':')
+        return false;
+    moveText = line.mid(colon + 1);
+    return true;
+}
+
+QString textAfter(const QByteArray& line, const QByteArray& tag)
+{
+    return QString::fromLocal8Bit(line.mid(tag.size())).trimmed();
+}
+
+Answer engineError(const QString& reason)
+{
+    return {Kind::EngineError, {}, reason};
+}
+}
+
+QByteArrayList QtEngineDialogue::setColor(int color)
+{
+    m_color = color;
+    if (color != 0)
+        return {};
+    m_isEngineTurn = true;
+    return {"white", "go"};
+}
+
+QByteArrayList QtEngineDialogue::moveApplied(const GameMove& move)
+{
+    if (move.m_color == m_color) {
+        m_offeredMove.reset();
+        m_asksSinceOwnMove = 0;
+        return {};
+    }
+    m_isEngineTurn = true;
+    return {QByteArray::fromStdString(writeMove(move))};
+}
+
+QtEngineDialogue::Answer QtEngineDialogue::askedToMove()
+{
+    // The engine may have answered before the game asked: only a second
+    // ask tells that the answer was not taken.
+    if (++m_asksSinceOwnMove < 2 || !m_offeredMove)
+        return {};
+    return engineError(engineName + " played " + QString::fromStdString(writeMove(*m_offeredMove)) +
+                       ", a move the rules refuse; it will not offer another.");
+}
+
+QByteArrayList QtEngineDialogue::quit() const
+{
+    return {"quit"};
+}
+
+QtEngineDialogue::Answer QtEngineDialogue::read(QByteArray line)
+{
+    // GNU Chess's own board dump holds NUL bytes, and a line may end in CR LF.
+    line.removeIf([](char c) { return c == '\0'; });
+    while (line.endsWith('\n') || line.endsWith('\r'))
+        line.chop(1);
+    if (line.startsWith(engineErrorTag))
+        return engineError(engineName + " has stopped: " + textAfter(line, engineErrorTag));
+    if (m_isEngineTurn) {
+        const Answer answer = readOnTurn(line);
+        if (answer.kind != Kind::Nothing)
+            return answer;
+    }
+    // Told once, when the bound is passed.
+    if (++m_linesWithoutMove == maxLinesWithoutMove + 1)
+        return engineError(engineName + QString(" wrote more than %1 lines without a move.").arg(maxLinesWithoutMove));
+    return {};
+}
+
+QtEngineDialogue::Answer QtEngineDialogue::readOnTurn(const QByteArray& line)
+{
+    if (line.startsWith(noMoveTag)) {
+        m_isEngineTurn = false;
+        return {Kind::NoMove, {}, engineName + " has no move to play: " + textAfter(line, noMoveTag)};
+    }
+    QByteArray moveText;
+    if (!findMoveText(line, moveText))
+        return {};
+    const GameMove move = parseMove(moveText.toStdString(), m_color);
+    if (!move.m_isValid)
+        return engineError(engineName + " sent a move that cannot be read: '" +
+                           QString::fromLocal8Bit(moveText.trimmed()) + "'.");
+    m_isEngineTurn = false;
+    m_offeredMove = move;
+    m_linesWithoutMove = 0;
+    return {Kind::Move, move, {}};
+}

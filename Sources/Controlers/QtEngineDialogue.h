@@ -1,0 +1,64 @@
+#pragma once
+
+#include "Game/Boards/ChessBoard.h"
+#include "Game/Move.h"
+
+#include <QByteArray>
+#include <QByteArrayList>
+#include <QString>
+
+#include <optional>
+
+// The dialogue with GNU Chess through our bridge, in lines of text and
+// without any process: the game's events become the lines to send, and each
+// line the engine writes becomes what it means for the game.
+//
+// Sent: "white" and "go" when the engine moves first, the other side's moves
+// in coordinates, "quit". Read: "My move is: e7e5" (GNU Chess itself puts a
+// blank before the colon), "Error (no move): ..." when the engine has none,
+// "Error (engine): ..." when it stopped; anything else means nothing.
+//
+// A move or "no move" counts only on the engine's turn, which begins when
+// it is sent "go" or the other side's move and ends with its move: a line
+// that comes at any other time is no answer, now or later.
+class QtEngineDialogue
+{
+public:
+    using GameMove = Move<ChessBoard::Coords>;
+
+    struct Answer
+    {
+        enum class Kind { Nothing, Move, NoMove, EngineError };
+
+        Kind kind = Kind::Nothing;
+        // A Move's move.
+        GameMove move;
+        // What the person is told of a NoMove or an EngineError.
+        QString reason;
+    };
+
+    // More lines than this without a move, and the engine is talking to
+    // itself: an engine error.
+    static constexpr int maxLinesWithoutMove = 300;
+
+    QByteArrayList setColor(int color);
+    // Any move the game applied: the other side's is sent, the engine's own
+    // means the game accepted it.
+    QByteArrayList moveApplied(const GameMove& move);
+    // The game wants a move. Asked twice before it applied one of the
+    // engine's moves, it refused the first answer: an engine error.
+    Answer askedToMove();
+    QByteArrayList quit() const;
+
+    Answer read(QByteArray line);
+
+private:
+    Answer readOnTurn(const QByteArray& line);
+
+    int m_color = -1;
+    bool m_isEngineTurn = false;
+    // The engine's last move, until the game applies it.
+    std::optional<GameMove> m_offeredMove;
+    int m_asksSinceOwnMove = 0;
+    int m_linesWithoutMove = 0;
+};

@@ -1,0 +1,64 @@
+#include "QtEngineProcessFactory.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QProcess>
+#include <QTimer>
+
+#include <cassert>
+#include <utility>
+
+namespace
+{
+const QString engineName = QStringLiteral("GNU Chess");
+}
+
+QtEngineProcessFactory::QtEngineProcessFactory(QString program, QStringList arguments)
+    : m_program(std::move(program)), m_arguments(std::move(arguments))
+{
+    qRegisterMetaType<QProcess::ProcessError>("ProcessError");
+}
+
+std::unique_ptr<QIODevice> QtEngineProcessFactory::open()
+{
+    auto process = std::make_unique<QProcess>();
+    QProcess* pProcess = process.get();
+    connect(pProcess, &QProcess::errorOccurred, this, [this, pProcess](QProcess::ProcessError error) {
+        qDebug() << "Error occured : " << static_cast<int>(error);
+        qDebug() << pProcess->errorString();
+        // A crash is told by finished(), with the exit status.
+        if (error == QProcess::FailedToStart)
+            emit ended(engineName + " could not be started from " + m_program + ": " + pProcess->errorString());
+    });
+    connect(pProcess, &QProcess::finished, this, [this](int exitCode, QProcess::ExitStatus status) {
+        if (status == QProcess::CrashExit)
+            emit ended(engineName + " has stopped: it crashed.");
+        else
+            emit ended(engineName + QString(" has stopped (exit code %1).").arg(exitCode));
+    });
+    process->setProcessChannelMode(QProcess::MergedChannels);
+    process->start(m_program, m_arguments, QIODevice::ReadWrite);
+    return process;
+}
+
+void QtEngineProcessFactory::retire(std::unique_ptr<QIODevice> pDevice)
+{
+    auto* pProcess = qobject_cast<QProcess*>(pDevice.release());
+    assert(pProcess);
+    disconnect(pProcess, nullptr, this, nullptr);
+    if (pProcess->state() == QProcess::NotRunning) {
+        pProcess->deleteLater();
+        return;
+    }
+    // Left unread, whatever it still writes would pile up in the process object.
+    pProcess->closeReadChannel(QProcess::StandardOutput);
+    pProcess->closeWriteChannel();
+    // The application's until it ends, so that the end of the program ends it at the latest.
+    pProcess->setParent(QCoreApplication::instance());
+    connect(pProcess, &QProcess::finished, pProcess, &QObject::deleteLater);
+    connect(pProcess, &QProcess::errorOccurred, pProcess, [pProcess](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            pProcess->deleteLater();
+    });
+    QTimer::singleShot(quitMilliseconds, pProcess, &QProcess::kill);
+}

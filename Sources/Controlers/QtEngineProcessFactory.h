@@ -1,0 +1,26 @@
+#pragma once
+
+#include "QtEngineDeviceFactory.h"
+
+#include <QString>
+#include <QStringList>
+
+// GNU Chess (our bridge in its place) as a child process, its standard
+// error merged into the output that is read.
+class QtEngineProcessFactory : public QtEngineDeviceFactory
+{
+    Q_OBJECT
+
+public:
+    // How long a retired engine has to end after "quit" before it is killed.
+    static constexpr int quitMilliseconds = 1000;
+
+    QtEngineProcessFactory(QString program, QStringList arguments);
+
+    std::unique_ptr<QIODevice> open() override;
+    void retire(std::unique_ptr<QIODevice> pDevice) override;
+
+private:
+    QString m_program;
+    QStringList m_arguments;
+};

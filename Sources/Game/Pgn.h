@@ -1,0 +1,65 @@
+#pragma once
+
+#include "Game/Fen.h"
+#include "Game/FenWriter.h"
+#include "Game/GameState.h"
+#include "Game/History.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+// Portable Game Notation, the text in which chess programs exchange games:
+// tag pairs such as [White "Morphy"], then the moves in standard algebraic
+// notation and the result. PgnReader reads it; writePgn writes it.
+
+// The tag pairs of a game in their order, each name once.
+class PgnTags
+{
+public:
+    using Pair = std::pair<std::string, std::string>;
+
+    bool has(const std::string& name) const;
+    // The value, empty when the tag is absent.
+    std::string get(const std::string& name) const;
+    // Replaces the value of a tag in its place, or adds the tag at the end.
+    void set(const std::string& name, const std::string& value);
+    const std::vector<Pair>& getPairs() const { return m_pairs; }
+
+    bool operator==(const PgnTags& other) const { return m_pairs == other.m_pairs; }
+    bool operator!=(const PgnTags& other) const { return !(*this == other); }
+
+private:
+    std::vector<Pair> m_pairs;
+};
+
+// One game: its tags, where it starts, its moves and its result.
+struct PgnGame
+{
+    PgnTags m_tags;
+    // The position of the first move: the standard one unless a FEN tag
+    // gave another.
+    FenPosition m_start = standardPosition();
+    // In the order played from m_start, sides taking turns, each move with
+    // its colour, squares and promotion letter as the coordinate parser
+    // gives them: the game loop judges them as it judges typed moves.
+    std::vector<Move<Board2D::Coords>> m_moves;
+    // "1-0", "0-1", "1/2-1/2", or "*" for a game that goes on or whose
+    // result is unknown.
+    std::string m_result = "*";
+};
+
+// The result of a game in that state: "*" while it goes on.
+std::string resultOf(const GameState& state);
+
+// The moves of a history in the order played; White's move that waits for
+// Black's reply comes last.
+std::vector<Move<Board2D::Coords>> movesOf(const History& history);
+
+// The game as PGN: the seven tags Event, Site, Date, Round, White, Black
+// and Result first ("?" and "????.??.??" for those the game lacks, Result
+// always m_result), SetUp "1" and FEN when the game does not start from the
+// standard position, the other tags in their order; a blank line; the moves
+// numbered, in standard algebraic notation, in lines under 80 columns,
+// ending with the result; a line end. The moves must be legal from m_start.
+std::string writePgn(const PgnGame& game);

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Game/Pgn.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// Reads PGN as chess programs write it: any number of games, each its tag
+// pairs then its moves; comments in braces or after a semicolon, variations
+// in parentheses (nested too), annotation glyphs ($1), move numbers (1. and
+// 1...) and lines starting with % are passed over; a game may lack its
+// result. The file is first split into games, so that a person can choose
+// one by its tags; only that game's moves are then checked and replayed.
+class PgnReader
+{
+public:
+    // Far larger than a game; the limit keeps a file that is no PGN from
+    // being read whole.
+    static constexpr std::size_t maxFileSize = 16 * 1024 * 1024;
+
+    // Splits the file into games. False when it cannot be read, breaks the
+    // rules of the text (a comment, a variation or a tag left open) or holds
+    // no game; error then names the file and, where there is one, the line.
+    bool readFile(const std::string& path, std::string& error);
+    // The same for a text in memory; `name` stands for the file in errors.
+    bool readText(const std::string& text, const std::string& name, std::string& error);
+
+    // The games found, in the order of the file, and the tags of each as the
+    // file gives them (White, Black, Result and Date tell games apart).
+    std::size_t getGameCount() const { return m_games.size(); }
+    const PgnTags& getTags(std::size_t index) const;
+
+    // Replays the moves of that game from its start position, the standard
+    // one or its FEN tag's, reading each in standard algebraic notation. The
+    // result is the game's result mark, else its Result tag, else "*". False
+    // on a bad FEN tag or a move that is not legal; error then names the
+    // file, the line and the move, and `game` is untouched.
+    bool readGame(std::size_t index, PgnGame& game, std::string& error) const;
+
+private:
+    // A move as the file writes it, with its line for error messages.
+    struct Word
+    {
+        std::string m_text;
+        unsigned m_line = 0;
+    };
+    // A game as found in the file, before its moves are read.
+    struct GameText
+    {
+        PgnTags m_tags;
+        unsigned m_fenLine = 0;
+        std::vector<Word> m_moves;
+        // Empty when the game has no result mark.
+        std::string m_result;
+    };
+    // Splits a text into games.
+    class Scanner;
+
+    std::string m_name;
+    std::vector<GameText> m_games;
+};
