@@ -25,6 +25,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <future>
 #include <memory>
@@ -149,8 +150,9 @@ void BM_EnginePlayerStop(benchmark::State& state)
 }
 BENCHMARK(BM_EnginePlayerStop)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// Deleting the engine player: it sends "quit", and kills an engine that
-// ignores it. Argument 1: the engine ignores "quit".
+// From deleting the engine player to the end of its engine: it sends
+// "quit", and kills an engine that ignores it. Argument 1: the engine
+// ignores "quit".
 void BM_EnginePlayerTeardown(benchmark::State& state)
 {
     const bool isIgnoringQuit = state.range(0) == 1;
@@ -164,8 +166,9 @@ void BM_EnginePlayerTeardown(benchmark::State& state)
         const pid_t engine = folder.enginePid();
         const Clock::time_point start = Clock::now();
         controler.reset();
+        const bool hasEnded = processEventsUntil([&] { return !processExists(engine); });
         state.SetIterationTime(secondsSince(start));
-        if (!expect(state, !processExists(engine), "no engine process outlived its player"))
+        if (!expect(state, hasEnded, "no engine process outlived its player"))
             return;
         std::remove("fake-pid.txt");
     }
