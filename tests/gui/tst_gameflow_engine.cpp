@@ -90,7 +90,8 @@ void EngineFlowTest::teardownDuringEngineGameIsPrompt()
         window.newGame();
     }
     QVERIFY(!view);
-    QCOMPARE(childProcessCount(), 0);
+    // The engines are told to quit, and killed a second later if they do not.
+    QTRY_COMPARE_WITH_TIMEOUT(childProcessCount(), 0, 5000);
     QTRY_COMPARE(gameThreadCount(), isClosed ? 0 : 1);
     QVERIFY(answerer.messages().isEmpty());
     QVERIFY(answerer.unexpectedDialogs().isEmpty());
