@@ -149,13 +149,13 @@ void BM_BoardCopy(benchmark::State& state)
 }
 BENCHMARK(BM_BoardCopy);
 
-void perft(benchmark::State& state, const std::string& name)
+void perft(benchmark::State& state, const std::string& name, Perft::LastPly lastPly = Perft::LastPly::Played)
 {
     const int depth = static_cast<int>(state.range(0));
     const PerftPosition known = perftPosition(name);
     const std::uint64_t expected = known.m_counts.at(static_cast<std::size_t>(depth) - 1);
     const FenPosition position = positionOf(known.m_fen);
-    const Perft perft;
+    const Perft perft(lastPly);
     std::uint64_t nodes = 0;
     for (auto _ : state) {
         nodes = perft.count(position.m_board, position.m_sideToMove, depth);
@@ -179,6 +179,14 @@ void BM_PerftKiwipete(benchmark::State& state)
     perft(state, "Kiwipete");
 }
 BENCHMARK(BM_PerftKiwipete)->ArgName("depth")->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+
+// The last ply counted where the rules list it, not played: the way fast
+// perft programs count.
+void BM_PerftStartCounted(benchmark::State& state)
+{
+    perft(state, "start", Perft::LastPly::Counted);
+}
+BENCHMARK(BM_PerftStartCounted)->ArgName("depth")->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond);
 
 constexpr unsigned longGamePlies = 600;
 

@@ -78,9 +78,14 @@ QtGNUChessControler::GameMove QtGNUChessControler::getMove()
         m_changed.wait(lock, isAnswered);
     }
     if (m_answer && !isStopped()) {
-        const GameMove move = *m_answer;
+        const QtEngineDialogue::Answer answer = *m_answer;
         m_answer.reset();
-        return move;
+        if (answer.kind == QtEngineDialogue::Answer::Kind::Move)
+            return answer.move;
+        m_hasFailed = true;
+        lock.unlock();
+        report(answer.reason);
+        lock.lock();
     }
     // After a failure no move will come.
     m_changed.wait(lock, [this] { return isStopped(); });
@@ -176,15 +181,17 @@ void QtGNUChessControler::hear(const QtEngineDialogue::Answer& answer)
     switch (answer.kind) {
     case Kind::Nothing:
         return;
-    case Kind::Move: {
+    // "No move" is only news when the game asks: after a mate the loser's
+    // engine says so unasked.
+    case Kind::Move:
+    case Kind::NoMove: {
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            m_answer = answer.move;
+            m_answer = answer;
         }
         m_changed.notify_all();
         return;
     }
-    case Kind::NoMove:
     case Kind::EngineError:
         fail(answer.reason);
         return;

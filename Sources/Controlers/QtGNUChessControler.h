@@ -102,7 +102,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_changed;
     std::deque<std::function<void()>> m_gameEvents;
-    std::optional<GameMove> m_answer;
+    std::optional<QtEngineDialogue::Answer> m_answer;
     bool m_hasFailed = false;
 
     std::atomic<int> m_answerLimit{30000};

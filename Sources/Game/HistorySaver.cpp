@@ -193,6 +193,11 @@ void syncFolder(const std::filesystem::path& target)
 
 bool HistorySaver::save(const std::string& path, const History& history, std::string& error) const
 {
+    return saveText(path, toText(history), error);
+}
+
+bool HistorySaver::saveText(const std::string& path, const std::string& text, std::string& error)
+{
     const std::filesystem::path target(path);
     std::string temporaryPath;
     FileDescriptor file(createTemporary(target, temporaryPath));
@@ -205,7 +210,7 @@ bool HistorySaver::save(const std::string& path, const History& history, std::st
     if (::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode))
         ::fchmod(file.get(), status.st_mode & 07777);
 
-    const bool isWritten = writeAll(file.get(), toText(history)) && ::fsync(file.get()) == 0 && file.close()
+    const bool isWritten = writeAll(file.get(), text) && ::fsync(file.get()) == 0 && file.close()
                         && ::rename(temporaryPath.c_str(), path.c_str()) == 0;
     if (!isWritten) {
         const int reason = errno;

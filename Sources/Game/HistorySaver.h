@@ -29,6 +29,8 @@ public:
     // Replaces the file in one step, so that a failure leaves the previous
     // file whole. False when the game could not be written; error says why.
     bool save(const std::string& path, const History& history, std::string& error) const;
+    // Writes any text the same way, such as a game in another notation.
+    static bool saveText(const std::string& path, const std::string& text, std::string& error);
 
     // The moves of the file in the order played, White's first. When the
     // file cannot be read or holds a word that is not a move, error says why

@@ -24,6 +24,7 @@ Qt2DDisplay::Qt2DDisplay(QWidget* pParent) : QGraphicsView(pParent)
     qRegisterMetaType<GameState>("GameState");
     connect(this, &Qt2DDisplay::pieceMoved, this, &Qt2DDisplay::movePiece);
     connect(&m_scene, &Qt2DScene::movePlayed, this, &Qt2DDisplay::movePlayed);
+    connect(&m_scene, &Qt2DScene::moveAccepted, this, &Qt2DDisplay::moveAccepted);
     connect(&m_scene, &Qt2DScene::stateChanged, this, &Qt2DDisplay::stateChanged);
     connect(&m_scene, &Qt2DScene::moveRefused, this, &Qt2DDisplay::moveRefused);
     connect(&m_scene, &Qt2DScene::waitingMovesCancelled, this, &Qt2DDisplay::waitingMovesCancelled);
@@ -42,6 +43,16 @@ void Qt2DDisplay::setBoard(const ChessBoard* pBoard)
 void Qt2DDisplay::setPosition(const ChessBoard& board, const GameState& state, const CMove& lastMove)
 {
     m_scene.setPosition(board, state, lastMove);
+}
+
+void Qt2DDisplay::showPast(const ChessBoard& board, const GameState& state, const CMove& move)
+{
+    m_scene.showPast(board, state, move);
+}
+
+void Qt2DDisplay::returnToGame()
+{
+    m_scene.returnToGame();
 }
 
 void Qt2DDisplay::setPlayable(int color, bool isPlayable)

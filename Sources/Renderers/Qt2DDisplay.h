@@ -32,8 +32,14 @@ public:
     // For a game that already has moves: the position, its state and the
     // last move to mark.
     void setPosition(const ChessBoard& board, const GameState& state, const CMove& lastMove);
+    // The game's position and state, also while a past one is shown.
     const ChessBoard& getPosition() const { return m_scene.getPosition(); }
     const GameState& getState() const { return m_scene.getState(); }
+    // A past position of the game, read-only, until returnToGame(); the
+    // game's moves keep arriving meanwhile.
+    void showPast(const ChessBoard& board, const GameState& state, const CMove& move);
+    void returnToGame();
+    bool isReviewing() const { return m_scene.isReviewing(); }
     // Whether a person plays that side (default: neither). A drop of a piece
     // of a side no person plays is put back at once and nothing is emitted.
     void setPlayable(int color, bool isPlayable);
@@ -57,6 +63,8 @@ public:
 
 signals:
     void movePlayed(Move<ChessBoard::Coords> move);
+    // Each move the game accepted, with the positions before and after it.
+    void moveAccepted(CMove move, ChessBoard before, ChessBoard after, GameState state);
     // After the set-up, a shown position and each accepted move.
     void stateChanged(GameState state);
     // A move a person sent was refused by the rules, and the words why.

@@ -68,6 +68,29 @@ void Qt2DScene::showMove(const CMove& move, const ChessBoard& board, const GameS
         refuseMove(move, board);
 }
 
+void Qt2DScene::showPast(const ChessBoard& board, const GameState& state, const CMove& move)
+{
+    m_animation.finishNow();
+    m_isReviewing = true;
+    m_past = board;
+    m_pastState = state;
+    m_pastMove = move;
+    m_press = Press();
+    m_selected = Coords2D();
+    hideHints();
+    redraw();
+    updateMarks();
+}
+
+void Qt2DScene::returnToGame()
+{
+    if (!m_isReviewing)
+        return;
+    m_isReviewing = false;
+    redraw();
+    updateMarks();
+}
+
 void Qt2DScene::setGeometry(const Qt2DGeometry& geometry)
 {
     m_animation.cancel();
@@ -104,7 +127,7 @@ void Qt2DScene::redraw()
 
 void Qt2DScene::redrawSquare(const Coords2D& square)
 {
-    const Piece& piece = m_position.getPiece(square);
+    const Piece& piece = getShownPosition().getPiece(square);
     Qt2DPiece* pItem = getPieceOn(square);
     if (!pItem || !piece.isPiece() || pItem->getColor() != piece.m_color || pItem->getType() != piece.m_type) {
         removePiece(square);
@@ -115,6 +138,8 @@ void Qt2DScene::redrawSquare(const Coords2D& square)
     pItem->setOpacity(1);
     pItem->setZValue(0);
     pItem->fitInto(m_geometry.getSquareRect(square));
+    if (m_isReviewing)
+        return;
     // A dropped piece stays on the square the person chose until the game answers.
     const auto dropped = std::find_if(m_droppedMoves.cbegin(), m_droppedMoves.cend(),
                                       [&square](const CMove& move) { return move.m_start == square; });
@@ -125,7 +150,7 @@ void Qt2DScene::redrawSquare(const Coords2D& square)
 void Qt2DScene::showHints(const Coords2D& square)
 {
     const Piece& picked = m_position.getPiece(square);
-    if (!picked.isPiece())
+    if (m_isReviewing || !picked.isPiece())
         return;
     m_hintsOf = square;
     QList<Qt2DMarks::Mark> marks;
@@ -170,6 +195,8 @@ Qt2DPiece* Qt2DScene::getPieceOn(const Coords2D& square) const
 void Qt2DScene::mousePressEvent(QGraphicsSceneMouseEvent* pEvent)
 {
     pEvent->accept();
+    if (m_isReviewing)
+        return;
     Qt2DPiece* pPiece = getPieceAt(pEvent->scenePos());
     if (pEvent->button() == Qt::RightButton) {
         if (pPiece)
@@ -190,7 +217,7 @@ void Qt2DScene::mousePressEvent(QGraphicsSceneMouseEvent* pEvent)
 void Qt2DScene::mouseMoveEvent(QGraphicsSceneMouseEvent* pEvent)
 {
     pEvent->accept();
-    if (!(pEvent->buttons() & Qt::LeftButton) || !m_press.m_piece)
+    if (m_isReviewing || !(pEvent->buttons() & Qt::LeftButton) || !m_press.m_piece)
         return;
     if (!m_press.m_isCarried) {
         // A press becomes a drag only once the mouse has really moved.
@@ -206,6 +233,8 @@ void Qt2DScene::mouseMoveEvent(QGraphicsSceneMouseEvent* pEvent)
 void Qt2DScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* pEvent)
 {
     pEvent->accept();
+    if (m_isReviewing)
+        return;
     if (pEvent->button() == Qt::RightButton) {
         hideHints();
         return;
@@ -224,7 +253,7 @@ void Qt2DScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* pEvent)
 
 void Qt2DScene::keyPressEvent(QKeyEvent* pEvent)
 {
-    if (pEvent->key() != Qt::Key_Escape) {
+    if (m_isReviewing || pEvent->key() != Qt::Key_Escape) {
         QGraphicsScene::keyPressEvent(pEvent);
         return;
     }
@@ -235,7 +264,12 @@ void Qt2DScene::keyPressEvent(QKeyEvent* pEvent)
 void Qt2DScene::drop(const Press& press, const QPointF& at)
 {
     Qt2DPiece* pPiece = press.m_piece;
-    const Coords2D from = pPiece->getSquare();
+    // A piece dropped before and not answered yet moves on from where it was dropped.
+    Coords2D from = pPiece->getSquare();
+    const auto dropped = std::find_if(m_droppedMoves.cbegin(), m_droppedMoves.cend(),
+                                      [&from](const CMove& move) { return move.m_start == from; });
+    if (dropped != m_droppedMoves.cend())
+        from = dropped->m_end;
     const Coords2D to = m_geometry.getSquareAt(at);
     if (to == from) {
         pPiece->resetPosition();
@@ -324,9 +358,11 @@ void Qt2DScene::acceptMove(const CMove& move, const ChessBoard& board, const Gam
     m_waitingMoves.append(m_droppedMoves);
     m_droppedMoves.clear();
 
-    const bool slides = !wasDropped && isWatched() && getPieceOn(move.m_start) && !m_press.m_isCarried;
+    const bool slides =
+        !m_isReviewing && !wasDropped && isWatched() && getPieceOn(move.m_start) && !m_press.m_isCarried;
     if (slides)
         slide(move);
+    emit moveAccepted(move, m_position, board, state);
     m_position = board;
     m_state = state;
     m_lastMove = move;
@@ -403,25 +439,29 @@ bool Qt2DScene::isWatched() const
 
 void Qt2DScene::updateMarks()
 {
+    const CMove& shownMove = m_isReviewing ? m_pastMove : m_lastMove;
+    const GameState& shownState = m_isReviewing ? m_pastState : m_state;
     QList<Qt2DMarks::Mark> lastMove;
-    if (m_lastMove.m_isValid)
-        lastMove = {{m_lastMove.m_start, Qt2DMarks::Played}, {m_lastMove.m_end, Qt2DMarks::Played}};
+    if (shownMove.m_isValid)
+        lastMove = {{shownMove.m_start, Qt2DMarks::Played}, {shownMove.m_end, Qt2DMarks::Played}};
     m_marks.show(Qt2DMarks::LastMove, lastMove);
 
     QList<Qt2DMarks::Mark> check;
-    const Coords2D king = m_position.getKingSquare(m_state.m_sideToMove);
-    if (m_state.m_isCheck && Board2D::isOnBoard(king))
+    const Coords2D king = getShownPosition().getKingSquare(shownState.m_sideToMove);
+    if (shownState.m_isCheck && Board2D::isOnBoard(king))
         check.append({king, Qt2DMarks::KingInCheck});
     m_marks.show(Qt2DMarks::Check, check);
 
+    // The person's choices belong to the game's position, not to a past one.
     QList<Qt2DMarks::Mark> selection;
-    if (Board2D::isOnBoard(m_selected))
+    if (Board2D::isOnBoard(m_selected) && !m_isReviewing)
         selection.append({m_selected, Qt2DMarks::Chosen});
     m_marks.show(Qt2DMarks::Selection, selection);
 
     QList<Qt2DMarks::Mark> waiting;
-    for (const CMove& move : std::as_const(m_waitingMoves))
-        waiting += {{move.m_start, Qt2DMarks::WaitingMove}, {move.m_end, Qt2DMarks::WaitingMove}};
+    if (!m_isReviewing)
+        for (const CMove& move : std::as_const(m_waitingMoves))
+            waiting += {{move.m_start, Qt2DMarks::WaitingMove}, {move.m_end, Qt2DMarks::WaitingMove}};
     m_marks.show(Qt2DMarks::Waiting, waiting);
 }
 

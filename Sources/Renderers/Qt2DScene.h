@@ -27,7 +27,9 @@ class Qt2DPiece;
 // move. A person moves a piece by dragging it with the left button, or by
 // clicking it and then its target; holds the right button on a piece for its
 // hints; cancels the moves waiting for their turn with a right-click on an
-// empty square or Escape. Everything runs on the GUI thread.
+// empty square or Escape. It can also show a past position of the game for a
+// while, read-only, as the game goes on behind it. Everything runs on the GUI
+// thread.
 class Qt2DScene : public QGraphicsScene
 {
     Q_OBJECT
@@ -41,8 +43,16 @@ public:
     // An attempt the game judged, with the position and state after it: an
     // accepted move slides into place, a refusal of a person's move says why.
     void showMove(const CMove& move, const ChessBoard& board, const GameState& state);
+    // The game's position and state, also while a past one is shown.
     const ChessBoard& getPosition() const { return m_position; }
     const GameState& getState() const { return m_state; }
+
+    // Shows the position after a past move, marked as it was, and takes no
+    // input until returnToGame(); the game's moves keep arriving meanwhile.
+    void showPast(const ChessBoard& board, const GameState& state, const CMove& move);
+    // Shows the game's position again, with everything that came meanwhile.
+    void returnToGame();
+    bool isReviewing() const { return m_isReviewing; }
 
     void setGeometry(const Qt2DGeometry& geometry);
     const Qt2DGeometry& getGeometry() const { return m_geometry; }
@@ -62,6 +72,8 @@ public:
 
 signals:
     void movePlayed(CMove move);
+    // Each move of the game, with the positions before and after it.
+    void moveAccepted(CMove move, ChessBoard before, ChessBoard after, GameState state);
     void moveRefused(CMove move, QString reason);
     void stateChanged(GameState state);
     void waitingMovesCancelled();
@@ -95,6 +107,8 @@ private:
     void forgetSentMoves();
     void slide(const CMove& move);
     bool isWatched() const;
+    // The position drawn: the game's, or the past one under review.
+    const ChessBoard& getShownPosition() const { return m_isReviewing ? m_past : m_position; }
 
     void select(const Coords2D& square);
     void updateMarks();
@@ -108,6 +122,11 @@ private:
     CMove m_lastMove;
     ChessRules m_rules;
     bool m_isPlayable[2] = {false, false};
+
+    bool m_isReviewing = false;
+    ChessBoard m_past;
+    GameState m_pastState;
+    CMove m_pastMove;
 
     Qt2DGeometry m_geometry;
     Qt2DBoardDrawing m_board;

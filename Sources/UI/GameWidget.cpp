@@ -2,19 +2,26 @@
 
 #include "Controlers/QtControler.h"
 #include "Controlers/QtGNUChessControler.h"
+#include "Game/FenWriter.h"
 #include "Game/GameLauncher.h"
+#include "Game/HistorySaver.h"
+#include "GameFileReader.h"
+#include "GameFileType.h"
+#include "MoveListDock.h"
+#include "MoveListModel.h"
 #include "NewGameDialog.h"
 #include "OrientationMenu.h"
 #include "Renderers/Qt2DDisplay.h"
 #include "SaveFileChooser.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDate>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QKeySequence>
 #include <QLabel>
@@ -29,7 +36,6 @@
 namespace {
 
 const char* const savedGamesFolder = "./savedGames/";
-const char* const savedGameExtension = ".chess";
 
 }
 
@@ -43,6 +49,11 @@ GameWidget::GameWidget(QWidget* pParent) : QMainWindow(pParent)
             m_display->setOrientation(orientation);
     });
     menuBar()->addMenu(m_viewMenu);
+    m_moveList = new MoveListDock(this);
+    addDockWidget(Qt::RightDockWidgetArea, m_moveList);
+    // Without a board beside it the list would fill the window.
+    m_moveList->hide();
+    connect(m_moveList, &MoveListDock::reviewChanged, this, &GameWidget::showReview);
     createStatusBar();
     showTitle();
     resize(800, 600);
@@ -55,7 +66,8 @@ GameWidget::~GameWidget()
 
 void GameWidget::clearGame()
 {
-    m_saveAction->setEnabled(false);
+    enableGameActions(false);
+    m_moveList->follow(nullptr, nullptr);
     if (m_launcher) {
         // Every player returns from a waiting getMove(), so the loop ends
         // and the thread with it; nothing of the game runs after wait().
@@ -63,11 +75,13 @@ void GameWidget::clearGame()
         m_launcher->wait();
         delete m_launcher;
     }
+    // The record goes with the view.
     delete m_display;
     delete m_game;
     m_launcher = nullptr;
     m_game = nullptr;
     m_display = nullptr;
+    m_record = nullptr;
 }
 
 void GameWidget::newGame()
@@ -79,25 +93,38 @@ void GameWidget::newGame()
     showGame(createGame(dialog.getGameType(), dialog.getPlayers()));
     startLauncher();
     resize(800, 600);
-    m_saveAction->setEnabled(true);
+    enableGameActions(true);
 }
 
 void GameWidget::loadGame()
 {
     makeSavedGamesFolder();
+    QString nameFilter;
     const QString path = QFileDialog::getOpenFileName(this, tr("Load game"), QStringLiteral("./savedGames"),
-                                                      QStringLiteral("*.chess"));
+                                                      GameFiles::getNameFilters().join(QStringLiteral(";;")),
+                                                      &nameFilter);
     if (path.isEmpty())
         return;
-    Assembly loaded = createGame(GameFactory::chess, {PersonPlayer, PersonPlayer});
-    loaded.fileName = QFileInfo(path).fileName();
-    if (loaded.game->load(toFileName(path))) {
-        QMessageBox::warning(this, tr("Load game"), QString::fromStdString(loaded.game->getLastError()));
+    GameFileReader file;
+    QString error;
+    if (!file.read(path, GameFiles::getTypeToLoad(path, nameFilter), this, error)) {
+        if (!error.isEmpty())
+            QMessageBox::warning(this, tr("Load game"), error);
         return;
     }
+    // Replayed for two people first, so that a file the game refuses is
+    // reported before anyone is asked to play it.
+    Assembly loaded;
+    if (!replay(file, {PersonPlayer, PersonPlayer}, loaded))
+        return;
+    const std::optional<QList<int>> players = askLoadedGamePlayers();
+    if (!players || (*players != loaded.players && !replay(file, *players, loaded)))
+        return;
+    loaded.fileName = QFileInfo(path).fileName();
+    loaded.tags = file.getTags();
     clearGame();
     showGame(std::move(loaded));
-    m_saveAction->setEnabled(true);
+    enableGameActions(true);
     // A game saved after its end is shown, not played on.
     if (!announceOutcome())
         startLauncher();
@@ -108,17 +135,40 @@ void GameWidget::saveGame()
     if (!m_game)
         return;
     makeSavedGamesFolder();
-    const QString proposed = QLatin1String(savedGamesFolder) + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))
-                             + QLatin1String(savedGameExtension);
+    const QString proposed = QLatin1String(savedGamesFolder)
+                           + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))
+                           + GameFiles::getExtension(GameFileType::Chess);
     const QString path = SaveFileChooser::choose(this, proposed);
     if (path.isEmpty())
         return;
-    if (!m_game->save(toFileName(path))) {
-        QMessageBox::warning(this, tr("Save game"), QString::fromStdString(m_game->getLastError()));
+    const std::string fileName = GameFiles::toFileName(path);
+    std::string error;
+    bool isSaved = false;
+    if (GameFiles::hasExtension(path, GameFileType::Pgn)) {
+        isSaved = HistorySaver::saveText(fileName, writePgn(getRecord()), error);
+    } else {
+        isSaved = m_game->save(fileName);
+        error = m_game->getLastError();
+    }
+    if (!isSaved) {
+        QMessageBox::warning(this, tr("Save game"), QString::fromStdString(error));
         return;
     }
     m_fileName = QFileInfo(path).fileName();
     showTitle();
+}
+
+void GameWidget::copyPgn()
+{
+    if (m_record)
+        QGuiApplication::clipboard()->setText(QString::fromStdString(writePgn(getRecord())));
+}
+
+void GameWidget::copyFen()
+{
+    if (m_record)
+        QGuiApplication::clipboard()->setText(
+            QString::fromStdString(writeFen(m_record->getPosition(m_moveList->getShownMove()))));
 }
 
 void GameWidget::closeEvent(QCloseEvent* pEvent)
@@ -129,6 +179,9 @@ void GameWidget::closeEvent(QCloseEvent* pEvent)
 
 void GameWidget::showState(const GameState& state)
 {
+    // A past position keeps its words until the person returns to the game.
+    if (m_display && m_display->isReviewing())
+        return;
     m_status->setText(m_wording.getStatus(state));
 }
 
@@ -149,8 +202,13 @@ void GameWidget::createGameMenu()
     connect(loadAction, &QAction::triggered, this, &GameWidget::loadGame);
     m_saveAction = menu->addAction(tr("&Save"));
     m_saveAction->setShortcuts(QKeySequence::Save);
-    m_saveAction->setEnabled(false);
     connect(m_saveAction, &QAction::triggered, this, &GameWidget::saveGame);
+    menu->addSeparator();
+    m_copyPgnAction = menu->addAction(tr("Copy &PGN"));
+    connect(m_copyPgnAction, &QAction::triggered, this, &GameWidget::copyPgn);
+    m_copyFenAction = menu->addAction(tr("Copy &FEN"));
+    connect(m_copyFenAction, &QAction::triggered, this, &GameWidget::copyFen);
+    enableGameActions(false);
     menu->addSeparator();
     QAction* quitAction = menu->addAction(tr("&Quit"));
     // Some platforms bind no key to Quit; Ctrl+Q is the one people know.
@@ -174,8 +232,17 @@ GameWidget::Assembly GameWidget::createGame(GameType type, const QList<int>& pla
         std::cout << "Not enough controlers for this game" << std::endl;
         assert(false);
     }
-    Assembly assembly{std::make_unique<ChessGame>(), players, {}, {}};
+    Assembly assembly;
+    assembly.game = std::make_unique<ChessGame>();
+    assembly.players = players;
     createControlers(assembly);
+    // The view renders the game from the start, a loaded game's replay
+    // included, so that the record has every move.
+    assembly.display = std::make_unique<Qt2DDisplay>();
+    assembly.display->setBoard(&assembly.game->m_board);
+    assembly.record = new MoveListModel(assembly.display.get());
+    connect(assembly.display.get(), &Qt2DDisplay::moveAccepted, assembly.record, &MoveListModel::addMove);
+    assembly.game->addRenderer(assembly.display.get());
     return assembly;
 }
 
@@ -197,29 +264,60 @@ void GameWidget::createControlers(Assembly& assembly)
     }
 }
 
+bool GameWidget::replay(const GameFileReader& file, const QList<int>& players, Assembly& loaded)
+{
+    loaded = createGame(GameFactory::chess, players);
+    QString error;
+    if (file.replayInto(*loaded.game, error))
+        return true;
+    QMessageBox::warning(this, tr("Load game"), error);
+    return false;
+}
+
+std::optional<QList<int>> GameWidget::askLoadedGamePlayers()
+{
+    const QList<int> people{PersonPlayer, PersonPlayer};
+    // Without the engine there is no choice to offer.
+    if (!QtGNUChessControler::isEngineAvailable())
+        return people;
+    NewGameDialog dialog(this);
+    dialog.setWindowTitle(tr("Load game"));
+    dialog.setPlayers(people);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.getPlayers();
+}
+
 void GameWidget::showGame(Assembly assembly)
 {
-    ChessGame* game = assembly.game.release();
-    m_display = new Qt2DDisplay(this);
+    m_display = assembly.display.release();
+    m_record = assembly.record;
     setCentralWidget(m_display);
     m_display->setOrientation(m_viewMenu->getOrientation());
-    m_display->setBoard(&game->m_board);
-    if (!assembly.fileName.isEmpty())
-        m_display->setPosition(game->m_board, game->getState(), game->getLastMove());
     for (QtControler* person : assembly.people) {
         m_display->setPlayable(person->getColor(), true);
         connect(m_display, &Qt2DDisplay::movePlayed, person, &QtControler::moveReceiver);
         connect(m_display, &Qt2DDisplay::waitingMovesCancelled, person, &QtControler::cancelMoves);
     }
     connect(m_display, &Qt2DDisplay::stateChanged, this, &GameWidget::showState);
-    connect(m_display, &Qt2DDisplay::moveRefused, this,
-            [this](const CMove&, const QString& reason) { m_status->setText(GameWording::getRefusal(reason)); });
-    game->addRenderer(m_display);
-    m_game = game;
+    connect(m_display, &Qt2DDisplay::moveRefused, this, [this](const CMove&, const QString& reason) {
+        if (!m_display->isReviewing())
+            m_status->setText(GameWording::getRefusal(reason));
+    });
+    m_moveList->follow(m_record, m_display);
+    m_moveList->show();
+    m_game = assembly.game.release();
     m_wording = GameWording(assembly.players);
     m_fileName = assembly.fileName;
+    m_tags = assembly.tags;
     showTitle();
     showState(m_display->getState());
+}
+
+void GameWidget::enableGameActions(bool isEnabled)
+{
+    for (QAction* action : {m_saveAction, m_copyPgnAction, m_copyFenAction})
+        action->setEnabled(isEnabled);
 }
 
 void GameWidget::showTitle()
@@ -227,11 +325,19 @@ void GameWidget::showTitle()
     setWindowTitle(m_wording.getTitle(m_fileName));
 }
 
+void GameWidget::showReview(const QString& description)
+{
+    if (!description.isEmpty())
+        m_status->setText(description);
+    else if (m_display)
+        showState(m_display->getState());
+}
+
 void GameWidget::startLauncher()
 {
     m_launcher = new GameLauncher(m_game);
-    // Received by the launcher, so that the end of a game torn down before
-    // the news arrived is never announced over the next one.
+    // Received by the launcher, so that the news of a game torn down before
+    // it arrived goes with the launcher.
     connect(m_launcher, &GameLauncher::gameEnded, m_launcher, [this](const GameState& state) { announce(state); });
     m_launcher->start(QThread::InheritPriority);
 }
@@ -250,12 +356,24 @@ bool GameWidget::announceOutcome()
     return state.isOver();
 }
 
+PgnGame GameWidget::getRecord() const
+{
+    PgnGame record;
+    record.m_tags = m_tags;
+    if (m_tags.getPairs().empty()) {
+        record.m_tags.set("Event", "Casual game");
+        record.m_tags.set("Site", "Sixtyfour");
+        record.m_tags.set("Date", QDate::currentDate().toString(QStringLiteral("yyyy.MM.dd")).toStdString());
+        record.m_tags.set("Round", "-");
+        record.m_tags.set("White", m_wording.getPlayerName(White).toStdString());
+        record.m_tags.set("Black", m_wording.getPlayerName(Black).toStdString());
+    }
+    record.m_moves = m_record->getMoves();
+    record.m_result = resultOf(m_display->getState());
+    return record;
+}
+
 void GameWidget::makeSavedGamesFolder()
 {
     QDir::current().mkpath(QLatin1String(savedGamesFolder));
-}
-
-std::string GameWidget::toFileName(const QString& path)
-{
-    return QFile::encodeName(path).toStdString();
 }

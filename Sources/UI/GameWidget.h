@@ -3,6 +3,7 @@
 #include "Game/Boards/ChessBoard.h"
 #include "Game/Game.h"
 #include "Game/GameState.h"
+#include "Game/Pgn.h"
 #include "Game/Rules/ChessRules.h"
 #include "GameFactory.h"
 #include "GameWording.h"
@@ -12,9 +13,12 @@
 #include <QString>
 
 #include <memory>
-#include <string>
+#include <optional>
 
+class GameFileReader;
 class GameLauncher;
+class MoveListDock;
+class MoveListModel;
 class OrientationMenu;
 class QAction;
 class QCloseEvent;
@@ -23,9 +27,10 @@ class Qt2DDisplay;
 class QtControler;
 
 // The main window: the "&Game" and "&View" menus, the board view of the
-// current game, the status bar that says where the game stands, and the
-// thread that runs that game. It owns the game, its view and its thread, and
-// tears them down before another game starts or when it closes.
+// current game with its move list beside it, the status bar that says where
+// the game stands, and the thread that runs that game. It owns the game, its
+// view and its thread, and tears them down before another game starts or
+// when it closes.
 class GameWidget : public QMainWindow
 {
     Q_OBJECT
@@ -40,9 +45,13 @@ public:
 
 public slots:
     void newGame();
+    // A ".chess" or PGN file, continued by the players the person chooses.
     // The current game goes on untouched unless the chosen file replays.
     void loadGame();
     void saveGame();
+    // The game as PGN, and the position the board shows as FEN.
+    void copyPgn();
+    void copyFen();
 
 protected:
     void closeEvent(QCloseEvent* pEvent) override;
@@ -54,7 +63,7 @@ private slots:
 private:
     using ChessGame = Game<ChessBoard, ChessRules>;
 
-    // A game with its players, not yet shown or started.
+    // A game with its players and its view, not yet shown or started.
     struct Assembly
     {
         std::unique_ptr<ChessGame> game;
@@ -62,33 +71,54 @@ private:
         QList<int> players;
         // The sides people play; owned by the game.
         QList<QtControler*> people;
+        // The game's renderer from its first move, not yet in the window.
+        std::unique_ptr<Qt2DDisplay> display;
+        // The moves as the view receives them; owned by the view.
+        MoveListModel* record = nullptr;
         // The file the game was loaded from; empty for a new game.
         QString fileName;
+        // A PGN game's own tags, written again when it is saved as PGN.
+        PgnTags tags;
     };
 
     void createGameMenu();
     void createStatusBar();
     Assembly createGame(GameType type, const QList<int>& players);
     void createControlers(Assembly& assembly);
-    // Puts the game on a new board view and makes it current.
+    // Replays the file into a new game for these players; false, and the
+    // person told why, when the game refuses it.
+    bool replay(const GameFileReader& file, const QList<int>& players, Assembly& loaded);
+    // Who continues a loaded game; two people unless the engine can play
+    // and the person chooses it. None when the person cancelled.
+    std::optional<QList<int>> askLoadedGamePlayers();
+    // Puts the game and its view in the window and makes it current.
     void showGame(Assembly assembly);
+    void enableGameActions(bool isEnabled);
     void showTitle();
+    void showReview(const QString& description);
     void startLauncher();
     // The box at the end of a game, in the status bar's words.
     void announce(const GameState& state);
     // Announces how the current game ended; false while it goes on.
     bool announceOutcome();
+    // The current game as PGN: its own tags or those of a casual game here,
+    // the moves the board has shown and the result.
+    PgnGame getRecord() const;
 
     static void makeSavedGamesFolder();
-    static std::string toFileName(const QString& path);
 
     GameLauncher* m_launcher = nullptr;
     AbstractGame* m_game = nullptr;
     Qt2DDisplay* m_display = nullptr;
+    MoveListModel* m_record = nullptr;
     QAction* m_saveAction = nullptr;
+    QAction* m_copyPgnAction = nullptr;
+    QAction* m_copyFenAction = nullptr;
     OrientationMenu* m_viewMenu = nullptr;
+    MoveListDock* m_moveList = nullptr;
     QLabel* m_status = nullptr;
     GameWording m_wording;
     // The file last saved or loaded, shown in the title.
     QString m_fileName;
+    PgnTags m_tags;
 };

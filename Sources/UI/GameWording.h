@@ -28,9 +28,10 @@ public:
     static QString getRefusal(const QString& reason);
     // How to start, for a window with no game yet.
     static QString getWelcome();
+    // "Player" or "GNU Chess".
+    QString getPlayerName(int color) const;
 
 private:
-    QString getPlayerName(int color) const;
     bool isEngine(int color) const;
     static QString getColorName(int color);
 

@@ -31,16 +31,29 @@ GameType NewGameDialog::getGameType() const
 QList<int> NewGameDialog::getPlayers() const
 {
     QList<int> players;
+    for (const QComboBox* combo : getPlayerCombos())
+        players.append(combo->currentText() == QLatin1String(engineEntry) ? EnginePlayer : PersonPlayer);
+    return players;
+}
+
+void NewGameDialog::setPlayers(const QList<int>& players)
+{
+    const QList<QComboBox*> combos = getPlayerCombos();
+    for (int i = 0; i < combos.size() && i < players.size(); ++i)
+        combos[i]->setCurrentText(QLatin1String(players[i] == EnginePlayer ? engineEntry : personEntry));
+}
+
+QList<QComboBox*> NewGameDialog::getPlayerCombos() const
+{
+    QList<QComboBox*> combos;
     for (int i = 0; i < m_playersLayout->count(); ++i) {
         auto* row = qobject_cast<QHBoxLayout*>(m_playersLayout->itemAt(i)->layout());
         if (!row || row->count() < 2)
             continue;
-        auto* combo = qobject_cast<QComboBox*>(row->itemAt(1)->widget());
-        if (!combo)
-            continue;
-        players.append(combo->currentText() == QLatin1String(engineEntry) ? EnginePlayer : PersonPlayer);
+        if (auto* combo = qobject_cast<QComboBox*>(row->itemAt(1)->widget()))
+            combos.append(combo);
     }
-    return players;
+    return combos;
 }
 
 void NewGameDialog::buildForm()

@@ -10,7 +10,8 @@ class QVBoxLayout;
 class QWidget;
 
 // Asks for the kind of game and who plays each side, in the order of play:
-// "GNUChess" (offered only when the engine is installed) or "Player".
+// "GNUChess" (offered only when the engine is installed, and chosen at
+// first) or "Player".
 class NewGameDialog : public QDialog
 {
     Q_OBJECT
@@ -21,9 +22,12 @@ public:
     GameType getGameType() const;
     // One PlayerKind per side, White's first.
     QList<int> getPlayers() const;
+    // Chooses these kinds, one per side, White's first.
+    void setPlayers(const QList<int>& players);
 
 private:
     void buildForm();
+    QList<QComboBox*> getPlayerCombos() const;
     void updatePlayers(GameType type);
     static void fillPlayerCombo(QComboBox* pCombo);
 

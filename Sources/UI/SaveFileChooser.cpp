@@ -1,29 +1,37 @@
 #include "SaveFileChooser.h"
 
+#include "GameFileType.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 
-namespace {
-
-const char* const suffix = "chess";
-const char* const extension = ".chess";
-
+namespace
+{
+// The extension without its dot, as the dialog's default suffix.
+QString suffixOf(GameFileType type)
+{
+    return GameFiles::getExtension(type).mid(1);
+}
 }
 
 QString SaveFileChooser::choose(QWidget* pParent, const QString& proposed)
 {
     const QFileInfo proposedFile(proposed);
-    QFileDialog dialog(pParent, tr("Save game"), proposedFile.path(), QStringLiteral("*.chess"));
+    QFileDialog dialog(pParent, tr("Save game"), proposedFile.path());
+    dialog.setNameFilters(GameFiles::getNameFilters());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QLatin1String(suffix));
+    dialog.setDefaultSuffix(suffixOf(GameFileType::Chess));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+        dialog.setDefaultSuffix(suffixOf(GameFiles::getTypeOfFilter(filter)));
+    });
     dialog.selectFile(proposedFile.fileName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     QString path = dialog.selectedFiles().constFirst();
-    if (path.endsWith(QLatin1String(extension)))
+    if (GameFiles::hasExtension(path, GameFileType::Chess) || GameFiles::hasExtension(path, GameFileType::Pgn))
         return path;
-    path += QLatin1String(extension);
+    path += GameFiles::getExtension(GameFiles::getTypeOfFilter(dialog.selectedNameFilter()));
     if (QFileInfo::exists(path) && !confirmReplacing(pParent, path))
         return QString();
     return path;

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <sstream>
+#include <string>
+
 namespace
 {
 ChessBoard startBoard()
@@ -207,6 +211,42 @@ TEST(BoardTest, TakeBackRestoresEverythingTheMoveChanged)
         EXPECT_FALSE(isSameBoard(board, before)) << c.what;
         board.takeBack(saved);
         EXPECT_TRUE(isSameBoard(board, before)) << c.what;
+    }
+}
+
+// The board keeps the first king of each side, by column then row, as a
+// fresh look through the board finds it, also with two kings of a side.
+TEST(BoardTest, KingSquaresFollowEveryMove)
+{
+    struct Case { const char* what; const char* pieces; const char* move; };
+    const Case cases[] = {
+        {"a lone king steps", "Ke1 ke8", "e1d2"},
+        {"a king castles", "Ke1 Rh1 ke8", "e1g1"},
+        {"the first king steps past the second", "Kc3 Kd3 ke8", "c3d4"},
+        {"the first king steps and stays first", "Kc3 Kd3 ke8", "c3c2"},
+        {"the second king steps before the first", "Kc3 Kd3 ke8", "d3b2"},
+        {"the second king steps and stays second", "Kc3 Kd3 ke8", "d3e4"},
+        {"a king takes the only king of its side", "Kc3 kd3", "c3d3"},
+        {"a pawn becomes a second king", "Pa7 Kc3 ke8", "a7a8"},
+    };
+    for (const Case& c : cases) {
+        ChessBoard board;
+        std::istringstream pieces(c.pieces);
+        for (std::string text; pieces >> text;) {
+            const int color = std::isupper(static_cast<unsigned char>(text[0])) ? White : Black;
+            const int type = static_cast<int>(std::string(" PRNBQK").find(static_cast<char>(std::toupper(text[0]))));
+            board.setPieces({{square(text.substr(1)), Piece(color, type)}});
+        }
+        ChessMove move = moveOf(c.move, White);
+        if (board.getPiece(move.m_start).m_type == Pawn) {
+            move.setProperty("promotion", 'k');
+            move.setProperty("promotionID", King);
+        }
+        board.applyMove(move);
+        ChessBoard fresh;
+        fresh.setPieces(board.getPieces());
+        for (int color : {White, Black})
+            EXPECT_EQ(board.getKingSquare(color), fresh.getKingSquare(color)) << c.what << ", colour " << color;
     }
 }
 

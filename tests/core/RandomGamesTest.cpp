@@ -93,7 +93,7 @@ std::string compareOn(const ChessRules& rules, const ChessBoard& board, int side
             const bool isLegal = isAllowed && !rules.leavesKingInCheck(board, move);
             legal += isLegal;
             if (listed.test(keyOf(move)) != isLegal)
-                return describe(board, sideToMove, move) + (isLegal ? ": legal but not listed" : ": listed but not legal");
+                return describe(board, sideToMove, move) + (isLegal ? ": legal, not listed" : ": listed, not legal");
             // The side to move is also asked move by move, as a game asks,
             // where the king's safety is the question.
             if (color != sideToMove || !isAllowed)

@@ -334,20 +334,19 @@ void TestQtGNUChessControler::everyStepIsLogged()
 
 void TestQtGNUChessControler::brokenEngineIsReportedOnceAndGameStopsPromptly_data()
 {
+    // Short only where silence is the fault, so that a slow start cannot pass for it.
+    QTest::addColumn<int>("answerLimit");
     QTest::addColumn<QStringList>("script");
     QTest::addColumn<QString>("reason");
-    // How long the engine may stay silent: long, but for the silent engine,
-    // so that on a busy machine no other failure is taken for silence.
-    QTest::addColumn<int>("answerLimit");
-    QTest::newRow("dies with a reason")
-        << QStringList{"say Error (engine): gnuchess was not found", "exit 1"} << "gnuchess was not found" << 60000;
-    QTest::newRow("dies") << QStringList{"exit 3"} << "exit code 3" << 60000;
-    QTest::newRow("crashes") << QStringList{"crash"} << "crashed" << 60000;
-    QTest::newRow("has no move") << QStringList{"say Error (no move): mate"} << "no move to play: mate" << 60000;
-    QTest::newRow("unreadable move") << QStringList{"say My move is: z9z9"} << "cannot be read: 'z9z9'" << 60000;
-    QTest::newRow("silent") << QStringList{} << "has not answered for 0.3 s" << 300;
-    QTest::newRow("floods lines") << QStringList{"repeat thinking..."} << "more than 300 lines without a move" << 60000;
-    QTest::newRow("floods bytes") << QStringList{"stream thinking..."} << "a line longer than 4096 bytes" << 60000;
+    QTest::newRow("dies with a reason") << 30000 << QStringList{"say Error (engine): gnuchess was not found", "exit 1"}
+                                        << "gnuchess was not found";
+    QTest::newRow("dies") << 30000 << QStringList{"exit 3"} << "exit code 3";
+    QTest::newRow("crashes") << 30000 << QStringList{"crash"} << "crashed";
+    QTest::newRow("has no move") << 30000 << QStringList{"say Error (no move): mate"} << "no move to play: mate";
+    QTest::newRow("unreadable move") << 30000 << QStringList{"say My move is: z9z9"} << "cannot be read: 'z9z9'";
+    QTest::newRow("silent") << 300 << QStringList{} << "has not answered for 0.3 s";
+    QTest::newRow("floods lines") << 30000 << QStringList{"repeat thinking..."} << "more than 300 lines without a move";
+    QTest::newRow("floods bytes") << 30000 << QStringList{"stream thinking..."} << "a line longer than 4096 bytes";
 }
 
 // The engine plays Black; White's first move makes it answer per script.
@@ -355,9 +354,9 @@ void TestQtGNUChessControler::brokenEngineIsReportedOnceAndGameStopsPromptly_dat
 // line of what the engine wrote.
 void TestQtGNUChessControler::brokenEngineIsReportedOnceAndGameStopsPromptly()
 {
+    QFETCH(int, answerLimit);
     QFETCH(QStringList, script);
     QFETCH(QString, reason);
-    QFETCH(int, answerLimit);
     startWithFake(QStringList{"read"} + script);
     m_controler->setAnswerLimit(answerLimit);
     m_controler->setColor(1);

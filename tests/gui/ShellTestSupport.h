@@ -147,14 +147,25 @@ inline ModalAnswerer::Answer reject()
 }
 
 // Types the path into a file dialog and accepts it; the name the dialog
-// proposed is kept in *pProposed when asked for.
-inline ModalAnswerer::Answer chooseFile(const QString& path, QString* pProposed = nullptr)
+// proposed is kept in *pProposed when asked for. A name filter given is
+// picked first from the dialog's list of file types, with the keyboard as a
+// person picks it.
+inline ModalAnswerer::Answer chooseFile(const QString& path, QString* pProposed = nullptr,
+                                        const QString& nameFilter = QString())
 {
-    return [path, pProposed](QWidget* pModal) {
+    return [path, pProposed, nameFilter](QWidget* pModal) {
         auto* dialog = qobject_cast<QFileDialog*>(pModal);
         QVERIFY(dialog);
         if (pProposed)
             *pProposed = dialog->selectedFiles().value(0);
+        if (!nameFilter.isEmpty()) {
+            auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            QVERIFY(types);
+            QVERIFY2(types->findText(nameFilter) >= 0, qPrintable(nameFilter));
+            while (types->currentText() != nameFilter && types->currentIndex() + 1 < types->count())
+                QTest::keyClick(types, Qt::Key_Down);
+            QCOMPARE(types->currentText(), nameFilter);
+        }
         // The dialog leaves a name being typed alone.
         if (QWidget* focused = dialog->focusWidget())
             focused->clearFocus();

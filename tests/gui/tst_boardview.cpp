@@ -273,6 +273,7 @@ private slots:
     void promotionSurvivesARedrawBehindTheDialog();
     void refusedMovePutsThePieceBackAndSaysWhy();
     void refusalOfAnotherMoveLeavesTheBoardAlone();
+    void aDroppedPieceMovesOnFromWhereItWasDropped();
     void waitingMoveIsMarkedUntilAnswered_data();
     void waitingMoveIsMarkedUntilAnswered();
     void waitingMovesAreCancelled_data();
@@ -726,6 +727,19 @@ void TestBoardView::refusalOfAnotherMoveLeavesTheBoardAlone()
     table.play(qvariant_cast<CMove>(played.at(0).at(0)));
     QTRY_VERIFY2_WITH_TIMEOUT(table.mismatch().isEmpty(), qPrintable(table.mismatch()), 1000);
     QCOMPARE(table.view.getPieceOn(square("e4"))->getType(), int(Pawn));
+}
+
+void TestBoardView::aDroppedPieceMovesOnFromWhereItWasDropped()
+{
+    Table table;
+    QVERIFY(table.show());
+    QSignalSpy played(&table.view, &Qt2DDisplay::movePlayed);
+    table.drag("e2", "e4");
+    // Dragged on again before the game answers: the next move starts on e4.
+    table.drag("e4", "e5");
+    QCOMPARE(played.size(), 2);
+    const CMove next = qvariant_cast<CMove>(played.at(1).at(0));
+    QCOMPARE(nameOf(next.m_start) + nameOf(next.m_end), QString("e4e5"));
 }
 
 void TestBoardView::waitingMoveIsMarkedUntilAnswered_data()

@@ -105,7 +105,8 @@ void WindowTest::firstWindowSaysHowToStart()
     for (const QAction* action : window.menuBar()->actions())
         titles.append(action->text());
     QCOMPARE(titles, (QStringList{"&Game", "&View"}));
-    QCOMPARE(entries(menu(window, "&Game")), (QStringList{"&New Game", "-", "&Load", "&Save", "-", "&Quit"}));
+    QCOMPARE(entries(menu(window, "&Game")),
+             (QStringList{"&New Game", "-", "&Load", "&Save", "-", "Copy &PGN", "Copy &FEN", "-", "&Quit"}));
     QVERIFY(menuAction(window, "&New Game")->isEnabled());
     QVERIFY(menuAction(window, "&Load")->isEnabled());
     QVERIFY(!menuAction(window, "&Save")->isEnabled());

@@ -57,13 +57,31 @@ void ChessBoard::applyMove(Move<Coords>& move)
     const bool isKingLanded = isKing(cell(end));
     if (!isKingMoving && !isKingTaken && !isKingLanded)
         return;
-    // The only king of its side simply takes its new square; any other
-    // change of kings has the board looked through again.
-    const bool isOnlyKing = (color == White || color == Black) && m_kingCounts[color] == 1;
-    if (isKingMoving && isKingLanded && !isKingTaken && isOnlyKing)
-        m_kingSquares[color] = end;
+    if (isKingMoving && isKingLanded && !isKingTaken && (color == White || color == Black))
+        followKing(color, start, end);
     else
         findKings();
+}
+
+void ChessBoard::followKing(int color, const Coords& start, const Coords& end)
+{
+    const auto orderOf = [](const Coords& square) { return square.x * maxSize + square.y; };
+    Coords& first = m_kingSquares[color];
+    // A king before this one stays first unless this one passes it.
+    if (first != start) {
+        if (orderOf(end) < orderOf(first))
+            first = end;
+        return;
+    }
+    // The first king stays first unless it passes another of its side.
+    first = end;
+    for (int i = orderOf(start) + 1; i < orderOf(end); ++i) {
+        const Piece& piece = m_grid[i / maxSize][i % maxSize];
+        if (isKing(piece) && piece.m_color == color) {
+            first = Coords{i / maxSize, i % maxSize};
+            return;
+        }
+    }
 }
 
 void ChessBoard::movePieces(const Move<Coords>& move)
@@ -104,7 +122,6 @@ ChessBoard::SavedSquares ChessBoard::saveSquaresOf(const Move<Coords>& move) con
     SavedSquares saved;
     saved.m_enPassantSquare = m_enPassantSquare;
     saved.m_kingSquares = m_kingSquares;
-    saved.m_kingCounts = m_kingCounts;
     const Coords& start = move.m_start;
     const Coords& end = move.m_end;
     saved.save(*this, start);
@@ -133,7 +150,6 @@ void ChessBoard::takeBack(const SavedSquares& saved)
         cell(saved.m_cells[i]->first) = saved.m_cells[i]->second;
     m_enPassantSquare = saved.m_enPassantSquare;
     m_kingSquares = saved.m_kingSquares;
-    m_kingCounts = saved.m_kingCounts;
 }
 
 void ChessBoard::applyCastling(const Move<Coords>& move)
@@ -168,13 +184,11 @@ void ChessBoard::setPieces(const std::vector<PlacedPiece>& pieces)
 void ChessBoard::findKings()
 {
     m_kingSquares = {Coords{-1, -1}, Coords{-1, -1}};
-    m_kingCounts = {0, 0};
     for (int x = 0; x < maxSize; ++x)
         for (int y = 0; y < maxSize; ++y) {
             const Piece& piece = m_grid[x][y];
-            if (!isKing(piece) || (piece.m_color != White && piece.m_color != Black))
-                continue;
-            if (m_kingCounts[piece.m_color]++ == 0)
+            if (isKing(piece) && (piece.m_color == White || piece.m_color == Black)
+                && m_kingSquares[piece.m_color] == Coords{-1, -1})
                 m_kingSquares[piece.m_color] = Coords{x, y};
         }
 }

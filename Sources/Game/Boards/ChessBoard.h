@@ -35,7 +35,6 @@ public:
         std::size_t m_count = 0;
         Coords m_enPassantSquare;
         std::array<Coords, 2> m_kingSquares;
-        std::array<int, 2> m_kingCounts;
     };
 
     ChessBoard();
@@ -67,10 +66,10 @@ private:
     void movePieces(const Move<Coords>& move);
     void applyCastling(const Move<Coords>& move);
     void findKings();
+    // After a king of that side moved and no other king changed: the king
+    // findKings() would find, from the squares the move passed over alone.
+    void followKing(int color, const Coords& start, const Coords& end);
 
     Coords m_enPassantSquare{-1, -1};
     std::array<Coords, 2> m_kingSquares{};
-    // How many kings each side has, so that the usual lone king's move
-    // needs no search of the board.
-    std::array<int, 2> m_kingCounts{};
 };

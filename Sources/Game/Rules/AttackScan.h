@@ -23,18 +23,28 @@ inline bool isSliderOf(const Piece& piece, bool isStraight, int notColor)
     return isPieceOf(piece, isStraight ? Rook : Bishop, notColor) || isPieceOf(piece, Queen, notColor);
 }
 
-// The first square along the direction from `from` that holds a piece, or the
-// first one off the board. `vacated` counts as empty: the square a king is
-// about to leave no longer shields the squares behind it.
-inline Coords firstPieceOnRay(const ChessBoard& board, const Coords& from, const int* direction,
+// The first piece along a direction and its square.
+struct RayHit
+{
+    Coords m_square;
+    const Piece& m_piece;
+};
+
+// The first piece along the direction from `from`, or the shared empty piece
+// on the first square off the board. `vacated` counts as empty: the square a
+// king is about to leave no longer shields the squares behind it.
+inline RayHit firstPieceOnRay(const ChessBoard& board, const Coords& from, const int* direction,
                               const Coords& vacated)
 {
     Coords at{from.x + direction[0], from.y + direction[1]};
-    while (Board2D::isOnBoard(at) && (at == vacated || !board.getPiece(at).isPiece())) {
+    while (Board2D::isOnBoard(at)) {
+        const Piece& piece = board.getPiece(at);
+        if (piece.isPiece() && at != vacated)
+            return RayHit{at, piece};
         at.x += direction[0];
         at.y += direction[1];
     }
-    return at;
+    return RayHit{at, Board2D::emptyPiece};
 }
 
 // Calls visit(from) for each pawn, knight and king not of `color` that
@@ -72,13 +82,13 @@ bool forEachAttacker(const ChessBoard& board, const Coords& square, int color, c
     if (!forEachSteppingAttacker(board, square, color, visit))
         return false;
     for (const auto& direction : PieceSteps::straight) {
-        const Coords from = firstPieceOnRay(board, square, direction, vacated);
-        if (isSliderOf(board.getPiece(from), true, color) && !visit(from))
+        const RayHit hit = firstPieceOnRay(board, square, direction, vacated);
+        if (isSliderOf(hit.m_piece, true, color) && !visit(hit.m_square))
             return false;
     }
     for (const auto& direction : PieceSteps::diagonal) {
-        const Coords from = firstPieceOnRay(board, square, direction, vacated);
-        if (isSliderOf(board.getPiece(from), false, color) && !visit(from))
+        const RayHit hit = firstPieceOnRay(board, square, direction, vacated);
+        if (isSliderOf(hit.m_piece, false, color) && !visit(hit.m_square))
             return false;
     }
     return true;

@@ -74,7 +74,7 @@ bool ChessRules::isValidMove(const ChessBoard& board, ChessMove& move) const
     if (refusal != MoveRefusal::None)
         return false;
     markPromotion(board, move);
-    return !exposesKing(board, move, KingSafety(board, move.m_color));
+    return !exposesKing(board, move);
 }
 
 MoveRefusal ChessRules::explainRefusal(const ChessBoard& board, const ChessMove& move) const
@@ -82,7 +82,7 @@ MoveRefusal ChessRules::explainRefusal(const ChessBoard& board, const ChessMove&
     const MoveRefusal refusal = explainMovementRefusal(board, move);
     if (refusal != MoveRefusal::None)
         return refusal;
-    return exposesKing(board, move, KingSafety(board, move.m_color)) ? MoveRefusal::KingInCheck : MoveRefusal::None;
+    return exposesKing(board, move) ? MoveRefusal::KingInCheck : MoveRefusal::None;
 }
 
 bool ChessRules::isLegal(const ChessBoard& board, ChessMove& move, const KingSafety& safety) const
@@ -90,16 +90,7 @@ bool ChessRules::isLegal(const ChessBoard& board, ChessMove& move, const KingSaf
     if (explainMovementRefusal(board, move) != MoveRefusal::None)
         return false;
     markPromotion(board, move);
-    return !exposesKing(board, move, safety);
-}
-
-bool ChessRules::isLegalSpecialCandidate(const ChessBoard& board, int movingType, const ChessMove& move,
-                                         const KingSafety& safety) const
-{
-    const bool isCastling = movingType == King && std::abs(move.m_end.x - move.m_start.x) == 2;
-    if (isCastling && explainMovementRefusal(board, move) != MoveRefusal::None)
-        return false;
-    return !exposesKing(board, movingType, move, safety);
+    return !exposesKing(board, board.getPiece(move.m_start).m_type, move, safety);
 }
 
 void ChessRules::markPromotion(const ChessBoard& board, ChessMove& move) const
@@ -109,16 +100,17 @@ void ChessRules::markPromotion(const ChessBoard& board, ChessMove& move) const
         move.setProperty("promotionID", promotionTypeOf(move));
 }
 
-bool ChessRules::exposesKing(const ChessBoard& board, const ChessMove& move, const KingSafety& safety) const
+bool ChessRules::exposesKing(const ChessBoard& board, const ChessMove& move) const
 {
-    return exposesKing(board, board.getPiece(move.m_start).m_type, move, safety);
+    // The checks and pins are looked for only when they settle the move.
+    const int movingType = board.getPiece(move.m_start).m_type;
+    if (needsLookAhead(board, movingType, move))
+        return exposesKingAfter(board, movingType, move);
+    return exposesKing(board, movingType, move, KingSafety(board, move.m_color));
 }
 
-bool ChessRules::exposesKing(const ChessBoard& board, int movingType, const ChessMove& move,
-                             const KingSafety& safety) const
+bool ChessRules::exposesKingAfter(const ChessBoard& board, int movingType, const ChessMove& move) const
 {
-    if (isSettledBySafety(board, movingType, move, safety))
-        return !safety.isSafeMove(move.m_start, move.m_end);
     // The king's own square no longer shields the squares behind it. The
     // rook of a castling lands beside the king, where it changes no line
     // onto the king's new square.
@@ -368,6 +360,7 @@ std::vector<ChessRules::Coords> ChessRules::getAttackers(const ChessBoard& board
             ChessMove move(piece.m_color, from, square);
             if (piece.m_type == Pawn && isLastRow(square))
                 move.setProperty("promotion", 'q');
+            // Found once, for the side of the first piece asked.
             if (!safety || safety->getColor() != piece.m_color)
                 safety.emplace(board, piece.m_color);
             if (isLegal(board, move, *safety))

@@ -77,16 +77,15 @@ private:
     // allow, castling aside; a promotion already marked.
     bool isLegalCandidate(const ChessBoard& board, int movingType, const ChessMove& move,
                           const KingSafety& safety) const;
-    bool isLegalSpecialCandidate(const ChessBoard& board, int movingType, const ChessMove& move,
-                                 const KingSafety& safety) const;
-    // Whether the checks and pins alone settle the move: any but the king's
-    // and en passant, for a side that has a king.
-    static bool isSettledBySafety(const ChessBoard& board, int movingType, const ChessMove& move,
-                                  const KingSafety& safety);
     void markPromotion(const ChessBoard& board, ChessMove& move) const;
-    // Whether a move its piece may make leaves the mover's king attacked.
-    bool exposesKing(const ChessBoard& board, const ChessMove& move, const KingSafety& safety) const;
+    // Whether a move its piece may make leaves the mover's king attacked:
+    // for a move asked alone, and with the safety of the position at hand.
+    bool exposesKing(const ChessBoard& board, const ChessMove& move) const;
     bool exposesKing(const ChessBoard& board, int movingType, const ChessMove& move, const KingSafety& safety) const;
+    // The king's own moves and en passant, which the checks and pins do not
+    // settle: judged by the board after them.
+    static bool needsLookAhead(const ChessBoard& board, int movingType, const ChessMove& move);
+    bool exposesKingAfter(const ChessBoard& board, int movingType, const ChessMove& move) const;
     // Everything isValidMove asks before the look-ahead for the king.
     MoveRefusal explainMovementRefusal(const ChessBoard& board, const ChessMove& move) const;
     MoveRefusal explainPieceRefusal(const ChessBoard& board, const ChessMove& move) const;
@@ -106,19 +105,30 @@ private:
 };
 
 // Defined here, where the move loops see them: most moves need no call.
-inline bool ChessRules::isSettledBySafety(const ChessBoard& board, int movingType, const ChessMove& move,
-                                          const KingSafety& safety)
+inline bool ChessRules::needsLookAhead(const ChessBoard& board, int movingType, const ChessMove& move)
 {
     const bool isEnPassant =
         movingType == Pawn && move.m_start.x != move.m_end.x && !board.getPiece(move.m_end).isPiece();
-    return safety.hasKing() && movingType != King && !isEnPassant;
+    return movingType == King || isEnPassant;
+}
+
+inline bool ChessRules::exposesKing(const ChessBoard& board, int movingType, const ChessMove& move,
+                                    const KingSafety& safety) const
+{
+    if (needsLookAhead(board, movingType, move) || !safety.hasKing())
+        return exposesKingAfter(board, movingType, move);
+    return !safety.isSafeMove(move.m_start, move.m_end);
 }
 
 inline bool ChessRules::isLegalCandidate(const ChessBoard& board, int movingType, const ChessMove& move,
                                          const KingSafety& safety) const
 {
-    return isSettledBySafety(board, movingType, move, safety) ? safety.isSafeMove(move.m_start, move.m_end)
-                                                              : isLegalSpecialCandidate(board, movingType, move, safety);
+    // Castling is judged by its own rule, attacks included.
+    const int dx = move.m_end.x - move.m_start.x;
+    const bool isCastling = movingType == King && (dx == 2 || dx == -2);
+    if (isCastling && explainMovementRefusal(board, move) != MoveRefusal::None)
+        return false;
+    return !exposesKing(board, movingType, move, safety);
 }
 
 template <class Visit>

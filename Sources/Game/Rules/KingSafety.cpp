@@ -24,18 +24,19 @@ KingSafety::KingSafety(const ChessBoard& board, int color) : m_color(color), m_k
     // bishop or queen and the piece that shields the king from one.
     const auto walkLines = [&](const int (*directions)[2], bool isStraight) {
         for (int i = 0; i < 4; ++i) {
-            const Coords first = AttackScan::firstPieceOnRay(board, m_king, directions[i], Coords{-1, -1});
-            const Piece& piece = board.getPiece(first);
-            if (!piece.isPiece())
+            const AttackScan::RayHit first =
+                AttackScan::firstPieceOnRay(board, m_king, directions[i], Coords{-1, -1});
+            if (!first.m_piece.isPiece())
                 continue;
-            if (piece.m_color != m_color) {
-                if (AttackScan::isSliderOf(piece, isStraight, m_color))
-                    addChecker(first);
+            if (first.m_piece.m_color != m_color) {
+                if (AttackScan::isSliderOf(first.m_piece, isStraight, m_color))
+                    addChecker(first.m_square);
                 continue;
             }
-            const Coords behind = AttackScan::firstPieceOnRay(board, first, directions[i], Coords{-1, -1});
-            if (AttackScan::isSliderOf(board.getPiece(behind), isStraight, m_color))
-                m_pinned |= bitOf(first);
+            const AttackScan::RayHit behind =
+                AttackScan::firstPieceOnRay(board, first.m_square, directions[i], Coords{-1, -1});
+            if (AttackScan::isSliderOf(behind.m_piece, isStraight, m_color))
+                m_pinned |= bitOf(first.m_square);
         }
     };
     walkLines(PieceSteps::straight, true);

@@ -1,0 +1,73 @@
+#include "MoveListDock.h"
+
+#include "MoveListModel.h"
+#include "MoveListView.h"
+#include "Renderers/Qt2DDisplay.h"
+
+#include <QItemSelectionModel>
+
+MoveListDock::MoveListDock(QWidget* pParent) : QDockWidget(tr("Moves"), pParent), m_view(new MoveListView(this))
+{
+    setObjectName(QStringLiteral("moveListDock"));
+    // Nothing brings a closed list back, and a floating one hides the board.
+    setFeatures(QDockWidget::DockWidgetMovable);
+    setWidget(m_view);
+}
+
+void MoveListDock::follow(MoveListModel* pRecord, Qt2DDisplay* pDisplay)
+{
+    if (m_record)
+        disconnect(m_record, nullptr, this, nullptr);
+    m_record = pRecord;
+    m_display = pDisplay;
+    // The view makes a selection model for each model and leaves the old one to us.
+    QItemSelectionModel* pOldSelection = m_view->selectionModel();
+    m_view->setModel(pRecord);
+    delete pOldSelection;
+    connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) { showMove(current); });
+    if (!pRecord)
+        return;
+    connect(pRecord, &MoveListModel::rowsInserted, this, &MoveListDock::followLastMove);
+    connect(pRecord, &MoveListModel::dataChanged, this, &MoveListDock::followLastMove);
+    followLastMove();
+}
+
+int MoveListDock::getShownMove() const
+{
+    if (!m_record)
+        return -1;
+    return isReviewing() ? m_record->plyAt(m_view->currentIndex()) : m_record->getMoveCount() - 1;
+}
+
+void MoveListDock::showMove(const QModelIndex& index)
+{
+    const int ply = m_record ? m_record->plyAt(index) : -1;
+    if (ply < 0 || !m_display)
+        return;
+    if (ply == m_record->getMoveCount() - 1) {
+        if (!isReviewing())
+            return;
+        m_display->returnToGame();
+        emit reviewChanged(QString());
+        return;
+    }
+    const MoveListModel::Entry& entry = m_record->getMove(ply);
+    m_display->showPast(entry.m_position, entry.m_state, entry.m_move);
+    emit reviewChanged(tr("Reviewing after %1 — End returns to the game").arg(m_record->describe(ply)));
+}
+
+void MoveListDock::followLastMove()
+{
+    // A move under review stays chosen while the game goes on.
+    if (!m_record || isReviewing())
+        return;
+    const QModelIndex last = m_record->indexOf(m_record->getMoveCount() - 1);
+    m_view->setCurrentIndex(last);
+    m_view->scrollTo(last);
+}
+
+bool MoveListDock::isReviewing() const
+{
+    return m_display && m_display->isReviewing();
+}

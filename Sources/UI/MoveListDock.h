@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDockWidget>
+#include <QPointer>
+#include <QString>
+
+class MoveListModel;
+class MoveListView;
+class QModelIndex;
+class Qt2DDisplay;
+
+// The move list beside the board. It follows the game as it is played,
+// keeping the last move chosen and in sight; a move the person picks (a
+// click, the arrow keys, Home) shows the board as it stood after that move,
+// read-only, while the game goes on. End, or the last move, returns to the
+// game.
+class MoveListDock : public QDockWidget
+{
+    Q_OBJECT
+
+public:
+    explicit MoveListDock(QWidget* pParent = nullptr);
+
+    // The record of a new game and the board its moves are shown on; none
+    // when the game is gone. Neither is owned.
+    void follow(MoveListModel* pRecord, Qt2DDisplay* pDisplay);
+    // The move after which the board shows the game: the one under review,
+    // else the last one; -1 before the first move.
+    int getShownMove() const;
+
+signals:
+    // What the board shows while it shows a past position, for the status
+    // bar; empty when it shows the game again.
+    void reviewChanged(const QString& description);
+
+private:
+    void showMove(const QModelIndex& index);
+    void followLastMove();
+    bool isReviewing() const;
+
+    MoveListView* m_view;
+    QPointer<MoveListModel> m_record;
+    QPointer<Qt2DDisplay> m_display;
+};

@@ -1,0 +1,127 @@
+#include "MoveListModel.h"
+
+#include "Game/FenWriter.h"
+#include "Game/San.h"
+
+#include <QFont>
+
+#include <cassert>
+
+namespace
+{
+// White's move, then Black's.
+constexpr int sideCount = 2;
+}
+
+MoveListModel::MoveListModel(QObject* pParent) : QAbstractTableModel(pParent)
+{
+}
+
+int MoveListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : (getMoveCount() + 1) / sideCount;
+}
+
+int MoveListModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : sideCount;
+}
+
+QVariant MoveListModel::data(const QModelIndex& index, int role) const
+{
+    const int ply = plyAt(index);
+    if (ply < 0)
+        return QVariant();
+    if (role == Qt::DisplayRole)
+        return m_entries[ply].m_san;
+    if (role == Qt::FontRole && ply == getMoveCount() - 1) {
+        QFont font;
+        font.setBold(true);
+        return font;
+    }
+    return QVariant();
+}
+
+QVariant MoveListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return QVariant();
+    if (orientation == Qt::Vertical)
+        return QStringLiteral("%1.").arg(section + 1);
+    return section == White ? tr("White") : tr("Black");
+}
+
+Qt::ItemFlags MoveListModel::flags(const QModelIndex& index) const
+{
+    return plyAt(index) < 0 ? Qt::NoItemFlags : Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}
+
+const MoveListModel::Entry& MoveListModel::getMove(int ply) const
+{
+    assert(ply >= 0 && ply < getMoveCount());
+    return m_entries[ply];
+}
+
+QModelIndex MoveListModel::indexOf(int ply) const
+{
+    if (ply < 0 || ply >= getMoveCount())
+        return QModelIndex();
+    return index(ply / sideCount, ply % sideCount);
+}
+
+int MoveListModel::plyAt(const QModelIndex& index) const
+{
+    if (!index.isValid() || index.model() != this)
+        return -1;
+    const int ply = index.row() * sideCount + index.column();
+    return ply < getMoveCount() ? ply : -1;
+}
+
+QString MoveListModel::describe(int ply) const
+{
+    const int number = ply / sideCount + 1;
+    return QStringLiteral("%1%2 %3").arg(number).arg(ply % sideCount == White ? "." : "...", getMove(ply).m_san);
+}
+
+FenPosition MoveListModel::getPosition(int ply) const
+{
+    if (ply < 0)
+        return standardPosition();
+    const Entry& entry = getMove(ply);
+    FenPosition position;
+    position.m_board = entry.m_position;
+    position.m_sideToMove = entry.m_state.m_sideToMove;
+    position.m_halfMoveClock = entry.m_halfMoveClock;
+    position.m_fullMoveNumber = (ply + 1) / sideCount + 1;
+    return position;
+}
+
+std::vector<CMove> MoveListModel::getMoves() const
+{
+    std::vector<CMove> moves;
+    moves.reserve(m_entries.size());
+    for (const Entry& entry : m_entries)
+        moves.push_back(entry.m_move);
+    return moves;
+}
+
+void MoveListModel::addMove(const CMove& move, const ChessBoard& before, const ChessBoard& after,
+                            const GameState& state)
+{
+    const bool resetsClock = before.getPiece(move.m_start).m_type == Pawn || before.getPiece(move.m_end).isPiece();
+    const int previousClock = m_entries.empty() ? 0 : m_entries.back().m_halfMoveClock;
+    Entry entry{move, QString::fromStdString(writeSan(before, move)), after, state,
+                resetsClock ? 0 : previousClock + 1};
+    const int ply = getMoveCount();
+    if (ply % sideCount == White) {
+        beginInsertRows(QModelIndex(), ply / sideCount, ply / sideCount);
+        m_entries.push_back(std::move(entry));
+        endInsertRows();
+    } else {
+        m_entries.push_back(std::move(entry));
+        emit dataChanged(indexOf(ply), indexOf(ply));
+    }
+    // The move before is no longer the last one.
+    if (ply > 0)
+        emit dataChanged(indexOf(ply - 1), indexOf(ply - 1), {Qt::FontRole});
+}

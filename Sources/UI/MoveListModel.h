@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Game/Boards/ChessBoard.h"
+#include "Game/Fen.h"
+#include "Game/GameState.h"
+#include "Renderers/CMove.h"
+
+#include <QAbstractTableModel>
+#include <QString>
+
+#include <vector>
+
+// The moves of one game as players write them, a full move a row: White's
+// move in the first column, Black's in the second, the last one marked in
+// bold. Each move keeps the position it led to, so that the game can be
+// shown as it stood after any of them. Moves are numbered from 0 in the
+// order played ("plies"); the game starts from the standard position.
+class MoveListModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    struct Entry
+    {
+        CMove m_move;
+        QString m_san;
+        ChessBoard m_position;
+        GameState m_state;
+        // Half moves since the last capture or pawn move, as FEN counts them.
+        int m_halfMoveClock = 0;
+    };
+
+    explicit MoveListModel(QObject* pParent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    // Cells without a move can be neither chosen nor selected.
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    int getMoveCount() const { return static_cast<int>(m_entries.size()); }
+    const Entry& getMove(int ply) const;
+    QModelIndex indexOf(int ply) const;
+    // The move in that cell, or -1 for a cell without one.
+    int plyAt(const QModelIndex& index) const;
+    // The move as a player names it: "12. Nf3" or "12... Nf6".
+    QString describe(int ply) const;
+    // The position after that move, or the start for -1.
+    FenPosition getPosition(int ply) const;
+    std::vector<CMove> getMoves() const;
+
+public slots:
+    // A move the game accepted, with the positions before and after it and
+    // the game's state after it.
+    void addMove(const CMove& move, const ChessBoard& before, const ChessBoard& after, const GameState& state);
+
+private:
+    std::vector<Entry> m_entries;
+};

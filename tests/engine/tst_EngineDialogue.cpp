@@ -1,0 +1,189 @@
+// The dialogue with the engine on text alone: each row plays a script of
+// the game's events and the engine's lines, and compares the transcript of
+// what the dialogue sends and what it makes of each line.
+//
+// Script steps:
+//   color N          the engine plays side N
+//   white e2e4       the game applied a move of that side
+//   ask              the game wants the engine's move
+//   quit
+//   < TEXT           the engine wrote the line TEXT ("\r" and "\0" as such)
+//   repeat N STEP    STEP, N times
+// Transcript: "> LINE" for each line sent, then for what a step comes to
+// "move white e2e4", "no move: REASON" or "error: REASON" (nothing for
+// nothing).
+
+#include "Controlers/QtEngineDialogue.h"
+#include "Game/MoveText.h"
+
+#include <QTest>
+
+namespace
+{
+using Answer = QtEngineDialogue::Answer;
+using Kind = Answer::Kind;
+
+QString describe(const Answer& answer)
+{
+    switch (answer.kind) {
+    case Kind::Nothing:
+        return {};
+    case Kind::Move:
+        return QString("move %1 %2")
+            .arg(answer.move.m_color == 0 ? "white" : "black", QString::fromStdString(writeMove(answer.move)));
+    case Kind::NoMove:
+        return "no move: " + answer.reason;
+    case Kind::EngineError:
+        return "error: " + answer.reason;
+    }
+    return {};
+}
+
+class Transcript
+{
+public:
+    void play(const QString& step)
+    {
+        if (step.startsWith("repeat ")) {
+            const QString rest = step.mid(7);
+            const qsizetype blank = rest.indexOf(' ');
+            for (int i = rest.left(blank).toInt(); i > 0; --i)
+                play(rest.mid(blank + 1));
+            return;
+        }
+        if (step.startsWith("< ")) {
+            QByteArray line = step.mid(2).toLatin1();
+            line.replace("\\r", "\r").replace("\\0", QByteArray(1, '\0'));
+            add(m_dialogue.read(line));
+        } else if (step.startsWith("color ")) {
+            add(m_dialogue.setColor(step.mid(6).toInt()));
+        } else if (step.startsWith("white ") || step.startsWith("black ")) {
+            const int color = step.startsWith("white") ? 0 : 1;
+            add(m_dialogue.moveApplied(parseMove(step.mid(6).toStdString(), color)));
+        } else if (step == "ask") {
+            add(m_dialogue.askedToMove());
+        } else if (step == "quit") {
+            add(m_dialogue.quit());
+        } else {
+            QFAIL(qPrintable("unknown step: " + step));
+        }
+    }
+    const QStringList& lines() const { return m_lines; }
+
+private:
+    void add(const QByteArrayList& sent)
+    {
+        for (const QByteArray& line : sent)
+            m_lines.append("> " + QString::fromLatin1(line));
+    }
+    void add(const Answer& answer)
+    {
+        const QString text = describe(answer);
+        if (!text.isEmpty())
+            m_lines.append(text);
+    }
+
+    QtEngineDialogue m_dialogue;
+    QStringList m_lines;
+};
+}
+
+class TestEngineDialogue : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void transcript_data();
+    void transcript();
+};
+
+void TestEngineDialogue::transcript_data()
+{
+    QTest::addColumn<QStringList>("script");
+    QTest::addColumn<QStringList>("expected");
+
+    // What is sent.
+    QTest::newRow("engine as White opens") << QStringList{"color 0"} << QStringList{"> white", "> go"};
+    QTest::newRow("engine as Black waits") << QStringList{"color 1"} << QStringList{};
+    QTest::newRow("the other side's moves are sent, its own are not")
+        << QStringList{"color 1", "white e2e4", "ask", "< My move is: e7e5", "black e7e5", "white g1f3"}
+        << QStringList{"> e2e4", "move black e7e5", "> g1f3"};
+    QTest::newRow("a promotion with its letter")
+        << QStringList{"color 0", "black a2a1q", "black b2b1n"} << QStringList{"> white", "> go", "> a2a1q", "> b2b1n"};
+    QTest::newRow("quit") << QStringList{"color 1", "quit"} << QStringList{"> quit"};
+
+    // How a move is read.
+    const QStringList asWhite = {"color 0", "ask"};
+    const QStringList opened = {"> white", "> go"};
+    const QList<std::pair<const char*, const char*>> readings = {
+        {"as the bridge writes it", "My move is: e2e4"},
+        {"blank before the colon", "My move is : e2e4"},
+        {"after other text", "1. ... e2e4 My move is: e2e4"},
+        {"carriage return", "My move is: e2e4\\r"},
+        {"NUL bytes", "\\0My move is: e2\\0e4\\0"},
+    };
+    for (const auto& [name, line] : readings)
+        QTest::newRow(name) << asWhite + QStringList{QString("< ") + line} << opened + QStringList{"move white e2e4"};
+    QTest::newRow("promotion and carriage return")
+        << asWhite + QStringList{"< My move is: a7a8q\\r"} << opened + QStringList{"move white a7a8q"};
+    QTest::newRow("lines that carry no move")
+        << asWhite + QStringList{"< feature done=1", "< My move is e2e4", "< move e2e4", "< Error (unknown command): x",
+                                 "< ", "< My move is: d2d4"}
+        << opened + QStringList{"move white d2d4"};
+
+    // When a line is an answer.
+    QTest::newRow("answer before the game asks")
+        << QStringList{"color 0", "< My move is: e2e4", "ask"} << opened + QStringList{"move white e2e4"};
+    QTest::newRow("a move before its turn is no answer, later either")
+        << QStringList{"color 1", "< My move is: e7e5", "white e2e4", "ask", "< My move is: c7c5"}
+        << QStringList{"> e2e4", "move black c7c5"};
+    QTest::newRow("a move printed twice is played once")
+        << QStringList{"color 1",    "white e2e4", "ask", "< My move is: e7e5", "< My move is: e7e5", "black e7e5",
+                       "white d2d4", "ask",        "< My move is: g8f6"}
+        << QStringList{"> e2e4", "move black e7e5", "> d2d4", "move black g8f6"};
+    QTest::newRow("a second ask without the move applied: the rules refused it")
+        << asWhite + QStringList{"< My move is: e2e5", "ask"}
+        << opened + QStringList{"move white e2e5",
+                                "error: GNU Chess played e2e5, a move the rules refuse; it will not offer another."};
+    QTest::newRow("asks on later turns are no refusal")
+        << asWhite + QStringList{"< My move is: e2e4", "white e2e4", "black e7e5", "ask", "< My move is: g1f3"}
+        << opened + QStringList{"move white e2e4", "> e7e5", "move white g1f3"};
+
+    // What is no move.
+    QTest::newRow("no move on its turn")
+        << asWhite + QStringList{"< Error (no move): the engine has no move in this position"}
+        << opened + QStringList{"no move: GNU Chess has no move to play: the engine has no move in this position"};
+    QTest::newRow("no move off its turn means nothing")
+        << QStringList{"color 1", "< Error (no move): mate"} << QStringList{};
+    QTest::newRow("engine error at any time")
+        << QStringList{"color 1", "< Error (engine): GNU Chess stopped unexpectedly\\r"}
+        << QStringList{"error: GNU Chess has stopped: GNU Chess stopped unexpectedly"};
+    QTest::newRow("a move that cannot be read")
+        << asWhite + QStringList{"< My move is: z9z9"}
+        << opened + QStringList{"error: GNU Chess sent a move that cannot be read: 'z9z9'."};
+
+    // The bound on lines without a move.
+    const QString tooMany = "error: GNU Chess wrote more than 300 lines without a move.";
+    QTest::newRow("300 lines without a move are allowed")
+        << QStringList{"color 1", "repeat 300 < thinking", "white e2e4", "< My move is: e7e5"}
+        << QStringList{"> e2e4", "move black e7e5"};
+    QTest::newRow("the 301st is an error, told once")
+        << QStringList{"color 1", "repeat 400 < thinking"} << QStringList{tooMany};
+    QTest::newRow("on its turn too") << asWhite + QStringList{"repeat 301 < thinking"} << opened + QStringList{tooMany};
+    QTest::newRow("a move starts the count again")
+        << asWhite + QStringList{"repeat 300 < thinking", "< My move is: e2e4", "repeat 300 < thinking"}
+        << opened + QStringList{"move white e2e4"};
+}
+
+void TestEngineDialogue::transcript()
+{
+    QFETCH(QStringList, script);
+    QFETCH(QStringList, expected);
+    Transcript transcript;
+    for (const QString& step : script)
+        transcript.play(step);
+    QCOMPARE(transcript.lines(), expected);
+}
+
+QTEST_APPLESS_MAIN(TestEngineDialogue)
+#include "tst_EngineDialogue.moc"
