@@ -4,6 +4,7 @@ set(CMAKE_AUTOMOC ON)
 
 file(GLOB SIXTYFOUR_GUI_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_SOURCE_DIR}/GameFactory.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/WorkingFolder.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/Game/GameLauncher.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/Controlers/Qt*.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/Renderers/Qt*.cpp
@@ -20,6 +21,12 @@ qt_add_resources(sixtyfour-gui pieces PREFIX "/pieces" BASE ${CMAKE_SOURCE_DIR}/
 qt_add_resources(sixtyfour-gui icons PREFIX "/icons" BASE ${CMAKE_SOURCE_DIR}/desktop
   FILES ${CMAKE_SOURCE_DIR}/desktop/sixtyfour.svg)
 target_link_libraries(sixtyfour-gui PUBLIC sixtyfour-core Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Svg Qt6::SvgWidgets)
+# The installed program finds the installed bridge by this path from its own
+# folder, so the tree works under any prefix.
+file(RELATIVE_PATH bridgeFromProgram ${CMAKE_INSTALL_FULL_BINDIR} ${SIXTYFOUR_BRIDGE_INSTALL_FULL_PATH})
+set_source_files_properties(WorkingFolder.cpp PROPERTIES
+  COMPILE_DEFINITIONS SIXTYFOUR_BRIDGE_FROM_PROGRAM="${bridgeFromProgram}")
 
 add_executable(sixtyfour main.cpp)
 target_link_libraries(sixtyfour PRIVATE sixtyfour-gui)
+install(TARGETS sixtyfour RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

@@ -7,6 +7,7 @@
 #include "Game/PgnReader.h"
 #include "Game/Rules/ChessRules.h"
 #include "Perft.h"
+#include "PerftPositions.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -148,11 +149,12 @@ void BM_BoardCopy(benchmark::State& state)
 }
 BENCHMARK(BM_BoardCopy);
 
-void perft(benchmark::State& state, const char* fen, std::uint64_t expected,
-           Perft::LastPly lastPly = Perft::LastPly::Played)
+void perft(benchmark::State& state, const std::string& name, Perft::LastPly lastPly = Perft::LastPly::Played)
 {
     const int depth = static_cast<int>(state.range(0));
-    const FenPosition position = positionOf(fen);
+    const PerftPosition known = perftPosition(name);
+    const std::uint64_t expected = known.m_counts.at(static_cast<std::size_t>(depth) - 1);
+    const FenPosition position = positionOf(known.m_fen);
     const Perft perft(lastPly);
     std::uint64_t nodes = 0;
     for (auto _ : state) {
@@ -167,16 +169,14 @@ void perft(benchmark::State& state, const char* fen, std::uint64_t expected,
 
 void BM_PerftStart(benchmark::State& state)
 {
-    const std::uint64_t counts[] = {1, 20, 400, 8902, 197281, 4865609};
-    perft(state, Positions::start, counts[state.range(0)]);
+    perft(state, "start");
 }
 // Depth 3 is there for quick smoke runs; depth 5 is the figure to quote.
 BENCHMARK(BM_PerftStart)->ArgName("depth")->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond);
 
 void BM_PerftKiwipete(benchmark::State& state)
 {
-    const std::uint64_t counts[] = {1, 48, 2039, 97862, 4085603};
-    perft(state, Positions::kiwipete, counts[state.range(0)]);
+    perft(state, "Kiwipete");
 }
 BENCHMARK(BM_PerftKiwipete)->ArgName("depth")->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 
@@ -184,8 +184,7 @@ BENCHMARK(BM_PerftKiwipete)->ArgName("depth")->Arg(2)->Arg(4)->Unit(benchmark::k
 // perft programs count.
 void BM_PerftStartCounted(benchmark::State& state)
 {
-    const std::uint64_t counts[] = {1, 20, 400, 8902, 197281, 4865609};
-    perft(state, Positions::start, counts[state.range(0)], Perft::LastPly::Counted);
+    perft(state, "start", Perft::LastPly::Counted);
 }
 BENCHMARK(BM_PerftStartCounted)->ArgName("depth")->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond);
 

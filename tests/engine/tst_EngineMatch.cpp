@@ -2,11 +2,11 @@
 // bridge: every move the engine plays must pass our rules.
 
 #include "EngineTestSupport.h"
+#include "RecordingRenderer.h"
 
 #include "Game/Game.h"
 #include "Game/MoveText.h"
 #include "Game/Rules/ChessRules.h"
-#include "Renderers/Renderer.h"
 
 #include <QDir>
 #include <QTest>
@@ -18,43 +18,18 @@ constexpr int requiredHalfMoves = 60;
 
 using ChessGame = Game<ChessBoard, ChessRules>;
 
-// Every move attempt the game shows, accepted or refused.
-class MoveRecorder : public Renderer<ChessBoard>
+// The moves the game showed, accepted or refused, past the first showing,
+// which only sets the board up.
+QStringList movesShown(const RecordingRenderer& recorder, bool isAccepted)
 {
-public:
-    void notify(const Move<ChessBoard::Coords>& move) override
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (!m_isSetUp) {
-            m_isSetUp = true;
-            return;
-        }
-        if (!move.m_isValid) {
-            m_refused.append(QString::fromStdString(writeMove(move)));
-            return;
-        }
-        m_accepted.append(QString::fromStdString(writeMove(move)));
+    const std::vector<RecordingRenderer::GameMove> moves = recorder.getMoves();
+    QStringList texts;
+    for (std::size_t i = 1; i < moves.size(); ++i) {
+        if (moves[i].m_isValid == isAccepted)
+            texts.append(QString::fromStdString(writeMove(moves[i])));
     }
-    void drawPieces() override {}
-    void drawPiece(const ChessBoard::Coords&) override {}
-
-    QStringList getAccepted() const
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_accepted;
-    }
-    QStringList getRefused() const
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_refused;
-    }
-
-private:
-    mutable std::mutex m_mutex;
-    bool m_isSetUp = false;
-    QStringList m_accepted;
-    QStringList m_refused;
-};
+    return texts;
+}
 }
 
 class TestEngineMatch : public QObject
@@ -96,21 +71,21 @@ void TestEngineMatch::everyEngineMovePassesOurRules()
         pEngine->startEngine();
         game.addControler(pEngine);
     }
-    MoveRecorder recorder;
+    RecordingRenderer recorder;
     game.addRenderer(&recorder);
     {
         GameRun run(game);
-        QTRY_VERIFY_WITH_TIMEOUT(run.isDone() || recorder.getAccepted().size() >= wantedHalfMoves ||
-                                     !recorder.getRefused().isEmpty() || !failures.reasons().isEmpty(),
+        QTRY_VERIFY_WITH_TIMEOUT(run.isDone() || movesShown(recorder, true).size() >= wantedHalfMoves ||
+                                     !movesShown(recorder, false).isEmpty() || !failures.reasons().isEmpty(),
                                  90000);
     }
-    const QStringList accepted = recorder.getAccepted();
+    const QStringList accepted = movesShown(recorder, true);
     const bool isOver = game.hasWinner() || game.isDraw();
     qInfo() << "Half-moves played:" << accepted.size() << (isOver ? "(game over)" : "") << accepted.join(' ');
     QVERIFY2(failures.reasons().isEmpty(), qPrintable(failures.reasons().join('\n') + "\nafter " + accepted.join(' ') +
                                                       "\nlast messages:\n" + DebugLog::lastMessages(30).join('\n')));
-    QVERIFY2(recorder.getRefused().isEmpty(),
-             qPrintable("refused engine moves: " + recorder.getRefused().join(' ') + " after " + accepted.join(' ')));
+    QVERIFY2(movesShown(recorder, false).isEmpty(),
+             qPrintable("refused engine moves: " + movesShown(recorder, false).join(' ') + " after " + accepted.join(' ')));
     QVERIFY(isOver || accepted.size() >= requiredHalfMoves);
 }
 

@@ -3,6 +3,10 @@
 // Helpers for the window tests: answering modal dialogs, finding squares on
 // the board view, dragging pieces, and working in a scratch folder.
 
+#include "CurrentFolder.h"
+#include "RecordingRenderer.h"
+#include "ScratchFolder.h"
+
 #include "Renderers/Qt2DDisplay.h"
 #include "Renderers/Qt2DPiece.h"
 #include "UI/GameWidget.h"
@@ -28,33 +32,6 @@
 #include <functional>
 #include <mutex>
 #include <vector>
-
-// Records every move attempt the game reports to its renderers, as the
-// board view hears them: on the game thread.
-class RecordingRenderer : public Renderer<ChessBoard>
-{
-public:
-    using GameMove = Move<ChessBoard::Coords>;
-
-    void notify(const GameMove& move) override
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_moves.push_back(move);
-    }
-    void drawPieces() override {}
-    void drawPiece(const ChessBoard::Coords&) override {}
-
-    std::vector<GameMove> getMoves() const
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_moves;
-    }
-    std::size_t count() const { return getMoves().size(); }
-
-private:
-    mutable std::mutex m_mutex;
-    std::vector<GameMove> m_moves;
-};
 
 // Every dialog the window opens runs its own event loop, so the test cannot
 // answer it after the call that opened it returns. This object looks for the
@@ -200,19 +177,18 @@ inline ModalAnswerer::Answer chooseFile(const QString& path, QString* pProposed 
 
 }
 
-// Works in a fresh folder of its own, since the window reads and writes
+// Works in a fresh scratch folder, since the window reads and writes
 // relative to the current folder ("./savedGames/", the engine's path).
-class ScratchFolder
+class WorkFolder
 {
 public:
-    ScratchFolder() : m_previous(QDir::currentPath()) { QDir::setCurrent(m_dir.path()); }
-    ~ScratchFolder() { QDir::setCurrent(m_previous); }
-    bool isValid() const { return m_dir.isValid(); }
-    QString filePath(const QString& name) const { return m_dir.filePath(name); }
+    WorkFolder() : m_current(m_folder.path()) {}
+
+    QString filePath(const QString& name) const { return QString::fromStdString(m_folder.path(name.toStdString())); }
 
     bool write(const QString& name, const QByteArray& content) const
     {
-        QDir(m_dir.path()).mkpath(QFileInfo(name).path());
+        QDir().mkpath(QFileInfo(filePath(name)).path());
         QFile file(filePath(name));
         return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
     }
@@ -224,8 +200,8 @@ public:
     }
 
 private:
-    QTemporaryDir m_dir;
-    QString m_previous;
+    ScratchFolder m_folder;
+    CurrentFolder m_current;
 };
 
 // Keeps the settings the window remembers (the board's orientation, the file

@@ -59,7 +59,7 @@ private:
     QString save(const QString& name);
 
     std::unique_ptr<ScratchSettings> m_settings;
-    std::unique_ptr<ScratchFolder> m_folder;
+    std::unique_ptr<WorkFolder> m_folder;
     std::unique_ptr<ModalAnswerer> m_answerer;
     std::unique_ptr<GameWidget> m_window;
 };
@@ -67,8 +67,7 @@ private:
 void GameFlowTest::init()
 {
     m_settings = std::make_unique<ScratchSettings>();
-    m_folder = std::make_unique<ScratchFolder>();
-    QVERIFY(m_folder->isValid());
+    m_folder = std::make_unique<WorkFolder>();
     m_answerer = std::make_unique<ModalAnswerer>();
     m_window = std::make_unique<GameWidget>();
     m_window->show();

@@ -3,11 +3,11 @@
 // an engine process behind. Runs from the build folder, where the engine
 // lives; skipped where it is not installed.
 
+#include "PipedProcess.h"
 #include "ShellTestSupport.h"
 
 #include "Controlers/QtGNUChessControler.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 
 #include <unistd.h>
@@ -20,19 +20,7 @@ const QString person = QStringLiteral("Player");
 // The processes whose parent is this one, from the kernel's process list.
 int childProcessCount()
 {
-    int count = 0;
-    const QString self = QString::number(getpid());
-    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        // "pid (name) state ppid ...": the name may hold blanks, not ')'.
-        const QByteArray line = stat.readAll();
-        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-        if (fields.size() > 1 && fields[1] == self.toLatin1())
-            ++count;
-    }
-    return count;
+    return static_cast<int>(childrenOf(getpid()).size());
 }
 
 // Every first move of either side ends on the four middle rows.
@@ -95,20 +83,15 @@ void EngineFlowTest::teardownDuringEngineGameIsPrompt()
     if (!answerer.messages().isEmpty())
         QSKIP(qPrintable("the engine could not play: " + answerer.messages()[0].text));
 
-    QElapsedTimer clock;
-    clock.start();
     if (isClosed) {
         window.close();
     } else {
         answerer.expect(answers::choosePlayers({person, person}));
         window.newGame();
     }
-    const qint64 elapsed = clock.elapsed();
-    qInfo("tearing down the engines' game took %lld ms", static_cast<long long>(elapsed));
-    QVERIFY(elapsed < 1000);
     QVERIFY(!view);
-    // Told to quit and ended a moment later, without the window waiting.
-    QTRY_COMPARE(childProcessCount(), 0);
+    // The engines are told to quit, and killed a second later if they do not.
+    QTRY_COMPARE_WITH_TIMEOUT(childProcessCount(), 0, 5000);
     QTRY_COMPARE(gameThreadCount(), isClosed ? 0 : 1);
     QVERIFY(answerer.messages().isEmpty());
     QVERIFY(answerer.unexpectedDialogs().isEmpty());

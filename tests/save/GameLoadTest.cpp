@@ -31,7 +31,7 @@ protected:
         return game.load(m_folder.path(name));
     }
 
-    TempFolder m_folder;
+    ScratchFolder m_folder;
 };
 }
 
@@ -47,20 +47,20 @@ TEST_F(GameLoadTest, LoadedGameEqualsThePlayedGame)
         ScriptedGame loaded;
         ASSERT_FALSE(load(loaded.m_game, text)) << loaded.m_game.getLastError();
         EXPECT_EQ(loaded.m_game.getLastError(), "");
-        EXPECT_EQ(describe(loaded.m_game.m_board), describe(played.m_game.m_board));
+        EXPECT_EQ(describePosition(loaded.m_game.m_board), describePosition(played.m_game.m_board));
         EXPECT_EQ(loaded.m_game.m_rules.getMoveCounter(), played.m_game.m_rules.getMoveCounter());
         EXPECT_EQ(loaded.m_game.getWinner(), played.m_game.getWinner());
         EXPECT_EQ(loaded.m_game.isDraw(), played.m_game.isDraw());
         EXPECT_EQ(save(loaded.m_game, "again.chess"), text) << "each full move once, the waiting move kept";
         // The renderers see the set-up, then every move with what the rules
         // added, each on the board it has just changed.
-        EXPECT_EQ(loaded.m_renderer.m_positions, played.m_renderer.m_positions);
-        ASSERT_EQ(loaded.m_renderer.m_moves.size(), moves.size() + 1);
-        EXPECT_FALSE(loaded.m_renderer.m_moves[0].m_isValid);
+        EXPECT_EQ(loaded.m_renderer.getPositions(), played.m_renderer.getPositions());
+        ASSERT_EQ(loaded.m_renderer.getMoves().size(), moves.size() + 1);
+        EXPECT_FALSE(loaded.m_renderer.getMoves()[0].m_isValid);
         for (std::size_t i = 0; i < moves.size(); ++i) {
-            EXPECT_TRUE(loaded.m_renderer.m_moves[i + 1].m_isValid);
-            EXPECT_EQ(loaded.m_renderer.m_moves[i + 1].m_properties,
-                      played.m_renderer.m_moves[i + 1].m_properties);
+            EXPECT_TRUE(loaded.m_renderer.getMoves()[i + 1].m_isValid);
+            EXPECT_EQ(loaded.m_renderer.getMoves()[i + 1].m_properties,
+                      played.m_renderer.getMoves()[i + 1].m_properties);
         }
         EXPECT_EQ(loaded.m_pWhite->m_heard.size(), moves.size());
         EXPECT_EQ(loaded.m_pBlack->m_heard.size(), moves.size());
@@ -92,7 +92,7 @@ TEST_F(GameLoadTest, MateByWhiteKeepsItsMatingMove)
     ASSERT_FALSE(load(loaded.m_game, text)) << loaded.m_game.getLastError();
     EXPECT_TRUE(loaded.m_game.hasWinner());
     EXPECT_EQ(loaded.m_game.getWinner(), White);
-    EXPECT_EQ(describe(loaded.m_game.m_board), describe(played.m_game.m_board));
+    EXPECT_EQ(describePosition(loaded.m_game.m_board), describePosition(played.m_game.m_board));
 }
 
 TEST_F(GameLoadTest, MateThatAlsoCompletesAShuffleHasOneResult)
@@ -125,12 +125,12 @@ TEST_F(GameLoadTest, PromotionsOfBothSidesRoundTrip)
     EXPECT_EQ(queen.m_color, White);
     EXPECT_EQ(knight.m_type, Knight);
     EXPECT_EQ(knight.m_color, Black);
-    EXPECT_EQ(loaded.m_renderer.m_moves.back().getProperty("promotionID"), Knight);
+    EXPECT_EQ(loaded.m_renderer.getMoves().back().getProperty("promotionID"), Knight);
     EXPECT_EQ(save(loaded.m_game), text);
 
     ScriptedGame played(bothPromote);
     play(played);
-    EXPECT_EQ(describe(loaded.m_game.m_board), describe(played.m_game.m_board));
+    EXPECT_EQ(describePosition(loaded.m_game.m_board), describePosition(played.m_game.m_board));
 }
 
 TEST_F(GameLoadTest, ReplayRebuildsTheEnPassantSquareAndTheDrawCounter)
@@ -152,8 +152,8 @@ TEST_F(GameLoadTest, EmptyFileSetsUpTheBoard)
     ScriptedGame loaded;
     ASSERT_FALSE(load(loaded.m_game, ""));
     EXPECT_EQ(loaded.m_game.m_board.getPieces().size(), 32u);
-    ASSERT_EQ(loaded.m_renderer.m_moves.size(), 1u);
-    EXPECT_FALSE(loaded.m_renderer.m_moves[0].m_isValid);
+    ASSERT_EQ(loaded.m_renderer.getMoves().size(), 1u);
+    EXPECT_FALSE(loaded.m_renderer.getMoves()[0].m_isValid);
     EXPECT_EQ(save(loaded.m_game), "");
 }
 
@@ -166,7 +166,7 @@ TEST_F(GameLoadTest, GameWithoutTwoPlayersRefusesToLoad)
     EXPECT_TRUE(game.load(m_folder.path("x.chess")));
     EXPECT_EQ(game.getLastError(),
               m_folder.path("x.chess") + ": a saved game is continued by two players, and this game has 0");
-    EXPECT_TRUE(renderer.m_moves.empty());
+    EXPECT_TRUE(renderer.getMoves().empty());
     EXPECT_TRUE(game.m_board.getPieces().empty());
 }
 
@@ -217,9 +217,9 @@ class RefusedLoadTest : public GameLoadTest, public ::testing::WithParamInterfac
 protected:
     Snapshot snapshot(ScriptedGame& game)
     {
-        return {describe(game.m_game.m_board),      save(game.m_game, "snapshot.chess"),
+        return {describePosition(game.m_game.m_board),      save(game.m_game, "snapshot.chess"),
                 game.m_game.m_rules.getMoveCounter(), game.m_game.getWinner(),
-                game.m_game.isDraw(),                 game.m_renderer.m_moves.size(),
+                game.m_game.isDraw(),                 game.m_renderer.getMoves().size(),
                 game.m_pWhite->m_heard.size(),        game.m_pBlack->m_heard.size()};
     }
 
@@ -239,7 +239,7 @@ TEST_P(RefusedLoadTest, NewGameIsLeftAsItWas)
 {
     ScriptedGame game;
     expectRefusedAndUntouched(game);
-    EXPECT_TRUE(game.m_renderer.m_moves.empty()) << "not even set up";
+    EXPECT_TRUE(game.m_renderer.getMoves().empty()) << "not even set up";
     EXPECT_TRUE(game.m_game.m_board.getPieces().empty());
 }
 
@@ -277,7 +277,7 @@ TEST_F(GameLoadTest, NoMoveIsReplayedAfterADraw)
     writeFile(path, "g1f3 - g8f6\nf3g1 - f6g8\ng1f3 - g8f6\nf3g1 - f6g8\ne2e4 - e7e5\n");
     EXPECT_TRUE(game.m_game.load(path));
     EXPECT_EQ(game.m_game.getLastError(), path + ", line 5: 'e2e4' comes after the end of the game");
-    EXPECT_TRUE(game.m_renderer.m_moves.empty());
+    EXPECT_TRUE(game.m_renderer.getMoves().empty());
 
     writeFile(path, "g1f3 - g8f6\nf3g1 - f6g8\ng1f3 - g8f6\nf3g1 - f6g8\n");
     ASSERT_FALSE(game.m_game.load(path)) << game.m_game.getLastError();

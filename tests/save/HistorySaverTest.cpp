@@ -48,7 +48,7 @@ protected:
         return readFile(m_path);
     }
 
-    TempFolder m_folder;
+    ScratchFolder m_folder;
     const std::string m_path = m_folder.path("game.chess");
 };
 }

@@ -50,7 +50,7 @@ protected:
             ++m_refused;
             EXPECT_EQ(error.rfind(path, 0), 0u) << error;
             EXPECT_GT(error.size(), path.size() + 2) << error;
-            EXPECT_TRUE(game.m_renderer.m_moves.empty());
+            EXPECT_TRUE(game.m_renderer.getMoves().empty());
             EXPECT_TRUE(game.m_game.m_board.getPieces().empty());
             return;
         }
@@ -61,7 +61,7 @@ protected:
         const std::string saved = readFile(savedPath);
         ScriptedGame again;
         ASSERT_FALSE(again.m_game.load(savedPath)) << again.m_game.getLastError();
-        EXPECT_EQ(describe(again.m_game.m_board), describe(game.m_game.m_board));
+        EXPECT_EQ(describePosition(again.m_game.m_board), describePosition(game.m_game.m_board));
         EXPECT_EQ(again.m_game.getWinner(), game.m_game.getWinner());
         EXPECT_EQ(again.m_game.isDraw(), game.m_game.isDraw());
         ASSERT_TRUE(again.m_game.save(savedPath));
@@ -118,7 +118,7 @@ protected:
         return text;
     }
 
-    TempFolder m_folder;
+    ScratchFolder m_folder;
     std::mt19937 m_random{20261215};
     unsigned m_loaded = 0;
     unsigned m_refused = 0;

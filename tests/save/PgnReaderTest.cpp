@@ -62,7 +62,7 @@ protected:
         return path;
     }
 
-    TempFolder m_folder;
+    ScratchFolder m_folder;
 };
 }
 

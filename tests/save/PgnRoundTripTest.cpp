@@ -69,7 +69,7 @@ protected:
         return text;
     }
 
-    TempFolder m_folder;
+    ScratchFolder m_folder;
 };
 }
 

@@ -2,104 +2,17 @@
 
 #include "Game/MoveText.h"
 
-#include <algorithm>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <random>
-
-#include <stdlib.h>
-
-namespace fs = std::filesystem;
-
-TempFolder::TempFolder()
-{
-    char pattern[] = "/tmp/sixtyfour-save-XXXXXX";
-    const char* pCreated = ::mkdtemp(pattern);
-    if (!pCreated)
-        throw std::runtime_error("cannot create a folder under /tmp");
-    m_path = pCreated;
-}
-
-TempFolder::~TempFolder()
-{
-    std::error_code ignored;
-    fs::remove_all(m_path, ignored);
-}
-
-std::vector<std::string> TempFolder::list() const
-{
-    std::vector<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(m_path))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-std::string readFile(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
-void writeFile(const std::string& path, const std::string& content)
-{
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(content.data(), static_cast<std::streamsize>(content.size()));
-    if (!file.flush())
-        throw std::runtime_error("cannot write " + path);
-}
-
-ScriptedControler::ScriptedControler(std::vector<std::string> moves, std::function<void()> pace)
-    : m_moves(std::move(moves)), m_pace(std::move(pace))
-{
-}
-
-ScriptedControler::GameMove ScriptedControler::getMove()
-{
-    if (m_next == m_moves.size()) {
-        stop();
-        return GameMove();
-    }
-    if (m_pace)
-        m_pace();
-    return parseMove(m_moves[m_next++], m_color);
-}
-
-void RecordingRenderer::notify(const ChessMove& move)
-{
-    m_moves.push_back(move);
-    if (m_board)
-        m_positions.push_back(describe(*m_board));
-}
 
 ScriptedGame::ScriptedGame(const std::vector<std::string>& moves, int firstToMove, std::function<void()> pace)
 {
-    std::vector<std::string> sides[2];
-    for (std::size_t i = 0; i < moves.size(); ++i)
-        sides[(i + static_cast<std::size_t>(firstToMove)) & 1].push_back(moves[i]);
-    m_pWhite = new ScriptedControler(sides[0], pace);
-    m_pBlack = new ScriptedControler(sides[1], pace);
-    m_game.addControler(m_pWhite);
-    m_game.addControler(m_pBlack);
+    const ScriptedSides sides = addScriptedSides(m_game, moves, firstToMove, pace);
+    m_pWhite = sides.m_pWhite;
+    m_pBlack = sides.m_pBlack;
     m_renderer.watch(&m_game.m_board);
     m_game.addRenderer(&m_renderer);
-}
-
-std::string describe(const ChessBoard& board)
-{
-    std::ostringstream text;
-    for (const PlacedPiece& placed : board.getPieces()) {
-        const Piece& piece = placed.second;
-        text << char('a' + placed.first.x) << char('1' + placed.first.y) << ':' << piece.m_color << '/'
-             << piece.m_type;
-        for (std::size_t i = 0; i < piece.m_properties.size(); ++i)
-            text << ' ' << piece.m_properties.keyAt(i) << '=' << piece.m_properties.valueAt(i);
-        text << '\n';
-    }
-    text << "en passant " << board.getEnPassantSquare().x << ',' << board.getEnPassantSquare().y << '\n';
-    return text.str();
 }
 
 std::vector<std::string> randomGame(std::uint32_t seed, unsigned halfMoves)

@@ -13,7 +13,7 @@
 
 TEST(SaveWhilePlayingTest, EverySaveLoadsAndIsTheStartOfTheFinalGame)
 {
-    TempFolder folder;
+    ScratchFolder folder;
     const std::vector<std::string> moves = randomGame(2026, 160);
     ASSERT_GT(moves.size(), 40u);
 
