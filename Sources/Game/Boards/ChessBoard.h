@@ -17,7 +17,8 @@ using PlacedPiece = std::pair<Board2D::Coords, Piece>;
 // (castling, promotion and en passant included) and marks moved pieces
 // with "hasMoved". It also remembers the square a pawn has just passed
 // over with a double step, so that copies and replays know when an en
-// passant capture is possible.
+// passant capture is possible. A look-ahead can take a move back from the
+// few cells saved before it.
 class ChessBoard : public Board2D
 {
 public:
