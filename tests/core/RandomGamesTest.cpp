@@ -106,6 +106,8 @@ std::string compareOn(const ChessRules& rules, const ChessBoard& board, int side
         }
         if (legal != listed.count())
             return describe(board, sideToMove, ChessMove()) + ": a listed move is no candidate";
+        if (rules.countLegalMoves(board, color) != legal)
+            return describe(board, sideToMove, ChessMove()) + ": countLegalMoves disagrees";
     }
     return {};
 }

@@ -16,7 +16,7 @@ std::uint64_t Perft::countOn(ChessBoard& board, int sideToMove, int depth, MoveL
     if (depth <= 0)
         return 1;
     if (depth == 1 && m_lastPly == LastPly::Counted && !onFirstMove)
-        return countLegalMoves(board, sideToMove);
+        return m_rules.countLegalMoves(board, sideToMove);
     // Listed before any is played: the rules walk the board the moves change.
     std::vector<ChessMove>& moves = moveLists[static_cast<std::size_t>(depth - 1)];
     moves.clear();
@@ -37,12 +37,3 @@ std::uint64_t Perft::countOn(ChessBoard& board, int sideToMove, int depth, MoveL
     return total;
 }
 
-std::uint64_t Perft::countLegalMoves(const ChessBoard& board, int sideToMove) const
-{
-    std::uint64_t total = 0;
-    m_rules.forEachLegalMove(board, sideToMove, [&total](ChessMove&) {
-        ++total;
-        return true;
-    });
-    return total;
-}

@@ -34,7 +34,6 @@ private:
     // Plays each move on the one board and takes it back.
     std::uint64_t countOn(ChessBoard& board, int sideToMove, int depth, MoveLists& moveLists,
                           const DivideCallback& onFirstMove) const;
-    std::uint64_t countLegalMoves(const ChessBoard& board, int sideToMove) const;
 
     ChessRules m_rules;
     LastPly m_lastPly;

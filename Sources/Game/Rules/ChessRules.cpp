@@ -104,7 +104,7 @@ bool ChessRules::exposesKing(const ChessBoard& board, const ChessMove& move) con
 {
     // The checks and pins are looked for only when they settle the move.
     const int movingType = board.getPiece(move.m_start).m_type;
-    if (needsLookAhead(board, movingType, move))
+    if (needsLookAhead(board, movingType, move.m_start, move.m_end))
         return exposesKingAfter(board, movingType, move);
     return exposesKing(board, movingType, move, KingSafety(board, move.m_color));
 }
@@ -332,6 +332,23 @@ bool ChessRules::isInCheck(const ChessBoard& board, int color) const
 bool ChessRules::hasLegalMove(const ChessBoard& board, int color) const
 {
     return !forEachLegalMove(board, color, [](ChessMove&) { return false; });
+}
+
+std::size_t ChessRules::countLegalMoves(const ChessBoard& board, int color) const
+{
+    const KingSafety safety(board, color);
+    std::size_t count = 0;
+    for (int x = 0; x < 8; ++x)
+        for (int y = 0; y < 8; ++y) {
+            const Coords from{x, y};
+            const Piece& piece = board.getPiece(from);
+            if (!piece.isPiece() || piece.m_color != color)
+                continue;
+            for (const Coords to : CandidateMoves(board, from))
+                if (isLegalCandidate(board, piece, from, to, safety))
+                    count += piece.m_type == Pawn && isLastRow(to) ? 4 : 1;
+        }
+    return count;
 }
 
 std::vector<ChessRules::Coords> ChessRules::getLegalTargets(const ChessBoard& board, const Coords& from) const

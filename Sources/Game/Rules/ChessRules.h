@@ -8,6 +8,7 @@
 #include "Rules.h"
 #include "Rules2D.h"
 
+#include <cstddef>
 #include <vector>
 
 // The referee of a chess game: the start position, the legality of a move
@@ -56,6 +57,9 @@ public:
     // as visit returns false; returns whether it went through every move.
     template <class Visit>
     bool forEachLegalMove(const ChessBoard& board, int color, Visit&& visit) const;
+    // How many moves forEachLegalMove would visit, counted without building
+    // them.
+    std::size_t countLegalMoves(const ChessBoard& board, int color) const;
     // Where the piece on `from` may go, whichever side is to move; each
     // square once, a promotion included.
     std::vector<Coords> getLegalTargets(const ChessBoard& board, const Coords& from) const;
@@ -73,9 +77,11 @@ private:
                               Visit&& visit) const;
     // isValidMove without its messages, the king's safety found beforehand.
     bool isLegal(const ChessBoard& board, ChessMove& move, const KingSafety& safety) const;
-    // The same for one of the piece's CandidateMoves, which its own rules
-    // allow, castling aside; a promotion already marked.
-    bool isLegalCandidate(const ChessBoard& board, int movingType, const ChessMove& move,
+    // The same for a move to one of the piece's CandidateMoves, which its
+    // own rules allow, castling aside. A promotion is legal or not whatever
+    // the pawn becomes, so the move is built only when the checks and pins
+    // do not settle it.
+    bool isLegalCandidate(const ChessBoard& board, const Piece& piece, const Coords& from, const Coords& to,
                           const KingSafety& safety) const;
     void markPromotion(const ChessBoard& board, ChessMove& move) const;
     // Whether a move its piece may make leaves the mover's king attacked:
@@ -84,7 +90,7 @@ private:
     bool exposesKing(const ChessBoard& board, int movingType, const ChessMove& move, const KingSafety& safety) const;
     // The king's own moves and en passant, which the checks and pins do not
     // settle: judged by the board after them.
-    static bool needsLookAhead(const ChessBoard& board, int movingType, const ChessMove& move);
+    static bool needsLookAhead(const ChessBoard& board, int movingType, const Coords& from, const Coords& to);
     bool exposesKingAfter(const ChessBoard& board, int movingType, const ChessMove& move) const;
     // Everything isValidMove asks before the look-ahead for the king.
     MoveRefusal explainMovementRefusal(const ChessBoard& board, const ChessMove& move) const;
@@ -105,30 +111,31 @@ private:
 };
 
 // Defined here, where the move loops see them: most moves need no call.
-inline bool ChessRules::needsLookAhead(const ChessBoard& board, int movingType, const ChessMove& move)
+inline bool ChessRules::needsLookAhead(const ChessBoard& board, int movingType, const Coords& from, const Coords& to)
 {
-    const bool isEnPassant =
-        movingType == Pawn && move.m_start.x != move.m_end.x && !board.getPiece(move.m_end).isPiece();
+    const bool isEnPassant = movingType == Pawn && from.x != to.x && !board.getPiece(to).isPiece();
     return movingType == King || isEnPassant;
 }
 
 inline bool ChessRules::exposesKing(const ChessBoard& board, int movingType, const ChessMove& move,
                                     const KingSafety& safety) const
 {
-    if (needsLookAhead(board, movingType, move) || !safety.hasKing())
+    if (needsLookAhead(board, movingType, move.m_start, move.m_end) || !safety.hasKing())
         return exposesKingAfter(board, movingType, move);
     return !safety.isSafeMove(move.m_start, move.m_end);
 }
 
-inline bool ChessRules::isLegalCandidate(const ChessBoard& board, int movingType, const ChessMove& move,
-                                         const KingSafety& safety) const
+inline bool ChessRules::isLegalCandidate(const ChessBoard& board, const Piece& piece, const Coords& from,
+                                         const Coords& to, const KingSafety& safety) const
 {
+    if (!needsLookAhead(board, piece.m_type, from, to) && safety.hasKing())
+        return safety.isSafeMove(from, to);
+    const ChessMove move(piece.m_color, from, to);
     // Castling is judged by its own rule, attacks included.
-    const int dx = move.m_end.x - move.m_start.x;
-    const bool isCastling = movingType == King && (dx == 2 || dx == -2);
+    const bool isCastling = piece.m_type == King && (to.x - from.x == 2 || from.x - to.x == 2);
     if (isCastling && explainMovementRefusal(board, move) != MoveRefusal::None)
         return false;
-    return !exposesKing(board, movingType, move, safety);
+    return !exposesKingAfter(board, piece.m_type, move);
 }
 
 template <class Visit>
@@ -152,6 +159,8 @@ bool ChessRules::forEachLegalMoveFrom(const ChessBoard& board, const Coords& fro
     static constexpr char promotionLetters[] = {'q', 'r', 'b', 'n'};
     const Piece& piece = board.getPiece(from);
     for (const Coords to : CandidateMoves(board, from)) {
+        if (!isLegalCandidate(board, piece, from, to, safety))
+            continue;
         const bool isPromotion = piece.m_type == Pawn && (to.y == 0 || to.y == 7);
         for (char letter : promotionLetters) {
             ChessMove move(piece.m_color, from, to);
@@ -159,7 +168,7 @@ bool ChessRules::forEachLegalMoveFrom(const ChessBoard& board, const Coords& fro
                 move.setProperty("promotion", letter);
                 markPromotion(board, move);
             }
-            if (isLegalCandidate(board, piece.m_type, move, safety) && !visit(move))
+            if (!visit(move))
                 return false;
             if (!isPromotion)
                 break;
