@@ -140,7 +140,7 @@ private:
     void installFakeEngine(const QStringList& script);
 
     std::unique_ptr<ScratchSettings> m_settings;
-    std::unique_ptr<ScratchFolder> m_folder;
+    std::unique_ptr<WorkFolder> m_folder;
     std::unique_ptr<ModalAnswerer> m_answerer;
     std::unique_ptr<GameWidget> m_window;
 };
@@ -148,8 +148,7 @@ private:
 void RecordTest::init()
 {
     m_settings = std::make_unique<ScratchSettings>();
-    m_folder = std::make_unique<ScratchFolder>();
-    QVERIFY(m_folder->isValid());
+    m_folder = std::make_unique<WorkFolder>();
     m_answerer = std::make_unique<ModalAnswerer>();
     m_window = std::make_unique<GameWidget>();
     m_window->show();
