@@ -44,6 +44,9 @@ void QtUciHandshake::check(const QString& program)
     // Its standard error would only get in the way of the answer.
     m_process->setStandardErrorFile(QProcess::nullDevice());
     m_process->start(program, QStringList(), QIODevice::ReadWrite);
+    // A program that cannot be started may be refused at once, within start().
+    if (!m_process)
+        return;
     // Waits in the process until the program has started.
     m_process->write("uci\n");
     m_timer.start();

@@ -136,6 +136,7 @@ void EnginesTest::handshakeRefusesWhatIsNoEngine_data()
     QTest::newRow("ends at once") << "/bin/true" << "ended without answering";
     QTest::newRow("floods its output") << "/usr/bin/yes" << "wrote more than 64 KB without \"uciok\"";
     QTest::newRow("missing") << "/nonexistent/engine" << "cannot be started";
+    QTest::newRow("not on the PATH") << "no-such-engine-here" << "cannot be started";
     QTest::newRow("not a program") << "/etc/hostname" << "cannot be started";
 }
 
