@@ -2,12 +2,12 @@
 
 #include "Controlers/QtControler.h"
 #include "Controlers/QtGNUChessControler.h"
+#include "EnginesDialog.h"
 #include "Game/FenWriter.h"
 #include "Game/GameLauncher.h"
 #include "Game/HistorySaver.h"
 #include "GameFileReader.h"
 #include "GameFileType.h"
-#include "EnginesDialog.h"
 #include "MoveListDock.h"
 #include "MoveListModel.h"
 #include "NewGameDialog.h"
