@@ -51,7 +51,7 @@ EnginesDialog::EnginesDialog(QWidget* pParent)
     connect(m_list, &QListWidget::currentRowChanged, this,
             [this](int row) { m_removeButton->setEnabled(row >= 0); });
     connect(buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(m_handshake, &QtUciHandshake::accepted, this, &EnginesDialog::accept);
+    connect(m_handshake, &QtUciHandshake::accepted, this, &EnginesDialog::addCheckedEngine);
     connect(m_handshake, &QtUciHandshake::refused, this,
             [this](const QString&, const QString& reason) { refuse(reason); });
     showEngines();
@@ -94,7 +94,7 @@ void EnginesDialog::removeEngine()
     showEngines();
 }
 
-void EnginesDialog::accept(const QString& program, const QString& name)
+void EnginesDialog::addCheckedEngine(const QString& program, const QString& name)
 {
     const QString unique = getUniqueName(name);
     m_engines.append({unique, unique, program});

@@ -34,7 +34,7 @@ signals:
 private:
     void chooseEngine();
     void removeEngine();
-    void accept(const QString& program, const QString& name);
+    void addCheckedEngine(const QString& program, const QString& name);
     void refuse(const QString& reason);
     void showEngines();
     // The name, or the name with a number after it when another engine,
