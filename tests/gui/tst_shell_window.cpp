@@ -75,6 +75,7 @@ private slots:
     void orientationIsRememberedBetweenRuns();
     void dialogOffersWhoPlays_data();
     void dialogOffersWhoPlays();
+    void dialogGivesTheChosenKinds();
     void dialogGivesTheChosenEnginesAndLevels();
     void dialogRemembersTheLastChoices();
     void cancelledDialogChangesNothing();
@@ -270,6 +271,18 @@ void WindowTest::dialogOffersWhoPlays()
         QCOMPARE(levels[side]->maximum(), 10);
         QCOMPARE(levels[side]->value(), 10);
     }
+}
+
+void WindowTest::dialogGivesTheChosenKinds()
+{
+    WorkFolder folder;
+    QVERIFY(folder.write(enginePath, QByteArray()));
+    NewGameDialog dialog;
+    const QList<QComboBox*> rows = dialog.findChildren<QComboBox*>(QStringLiteral("comboBox_2"));
+    QCOMPARE(rows.size(), 2);
+    rows[0]->setCurrentText(person);
+    rows[1]->setCurrentText(engine);
+    QCOMPARE(dialog.getPlayers(), (QList<int>{PersonPlayer, EnginePlayer}));
 }
 
 void WindowTest::dialogGivesTheChosenEnginesAndLevels()
