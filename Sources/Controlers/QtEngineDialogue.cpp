@@ -2,12 +2,13 @@
 
 #include "Game/MoveText.h"
 
+#include <utility>
+
 namespace
 {
 using Answer = QtEngineDialogue::Answer;
 using Kind = Answer::Kind;
 
-const QString engineName = QStringLiteral("GNU Chess");
 const QByteArray engineErrorTag = "Error (engine):";
 const QByteArray noMoveTag = "Error (no move):";
 
@@ -39,6 +40,10 @@ Answer engineError(const QString& reason)
 }
 }
 
+QtEngineDialogue::QtEngineDialogue(QString engineName) : m_engineName(std::move(engineName))
+{
+}
+
 QByteArrayList QtEngineDialogue::setColor(int color)
 {
     m_color = color;
@@ -65,7 +70,7 @@ QtEngineDialogue::Answer QtEngineDialogue::askedToMove()
     // ask tells that the answer was not taken.
     if (++m_asksSinceOwnMove < 2 || !m_offeredMove)
         return {};
-    return engineError(engineName + " played " + QString::fromStdString(writeMove(*m_offeredMove)) +
+    return engineError(m_engineName + " played " + QString::fromStdString(writeMove(*m_offeredMove)) +
                        ", a move the rules refuse; it will not offer another.");
 }
 
@@ -81,7 +86,7 @@ QtEngineDialogue::Answer QtEngineDialogue::read(QByteArray line)
     while (line.endsWith('\n') || line.endsWith('\r'))
         line.chop(1);
     if (line.startsWith(engineErrorTag))
-        return engineError(engineName + " has stopped: " + textAfter(line, engineErrorTag));
+        return engineError(m_engineName + " has stopped: " + textAfter(line, engineErrorTag));
     if (m_isEngineTurn) {
         const Answer answer = readOnTurn(line);
         if (answer.kind != Kind::Nothing)
@@ -89,7 +94,7 @@ QtEngineDialogue::Answer QtEngineDialogue::read(QByteArray line)
     }
     // Told once, when the bound is passed.
     if (++m_linesWithoutMove == maxLinesWithoutMove + 1)
-        return engineError(engineName + QString(" wrote more than %1 lines without a move.").arg(maxLinesWithoutMove));
+        return engineError(m_engineName + QString(" wrote more than %1 lines without a move.").arg(maxLinesWithoutMove));
     return {};
 }
 
@@ -97,14 +102,14 @@ QtEngineDialogue::Answer QtEngineDialogue::readOnTurn(const QByteArray& line)
 {
     if (line.startsWith(noMoveTag)) {
         m_isEngineTurn = false;
-        return {Kind::NoMove, {}, engineName + " has no move to play: " + textAfter(line, noMoveTag)};
+        return {Kind::NoMove, {}, m_engineName + " has no move to play: " + textAfter(line, noMoveTag)};
     }
     QByteArray moveText;
     if (!findMoveText(line, moveText))
         return {};
     const GameMove move = parseMove(moveText.toStdString(), m_color);
     if (!move.m_isValid)
-        return engineError(engineName + " sent a move that cannot be read: '" +
+        return engineError(m_engineName + " sent a move that cannot be read: '" +
                            QString::fromLocal8Bit(moveText.trimmed()) + "'.");
     m_isEngineTurn = false;
     m_offeredMove = move;

@@ -41,6 +41,9 @@ public:
     // itself: an engine error.
     static constexpr int maxLinesWithoutMove = 300;
 
+    // engineName: who the person is told failed, e.g. "GNU Chess".
+    explicit QtEngineDialogue(QString engineName = QStringLiteral("GNU Chess"));
+
     QByteArrayList setColor(int color);
     // Any move the game applied: the other side's is sent, the engine's own
     // means the game accepted it.
@@ -55,6 +58,7 @@ public:
 private:
     Answer readOnTurn(const QByteArray& line);
 
+    QString m_engineName;
     int m_color = -1;
     bool m_isEngineTurn = false;
     // The engine's last move, until the game applies it.

@@ -8,13 +8,8 @@
 #include <cassert>
 #include <utility>
 
-namespace
-{
-const QString engineName = QStringLiteral("GNU Chess");
-}
-
-QtEngineProcessFactory::QtEngineProcessFactory(QString program, QStringList arguments)
-    : m_program(std::move(program)), m_arguments(std::move(arguments))
+QtEngineProcessFactory::QtEngineProcessFactory(QString program, QStringList arguments, QString engineName)
+    : m_program(std::move(program)), m_arguments(std::move(arguments)), m_engineName(std::move(engineName))
 {
     qRegisterMetaType<QProcess::ProcessError>("ProcessError");
 }
@@ -28,13 +23,13 @@ std::unique_ptr<QIODevice> QtEngineProcessFactory::open()
         qDebug() << pProcess->errorString();
         // A crash is told by finished(), with the exit status.
         if (error == QProcess::FailedToStart)
-            emit ended(engineName + " could not be started from " + m_program + ": " + pProcess->errorString());
+            emit ended(m_engineName + " could not be started from " + m_program + ": " + pProcess->errorString());
     });
     connect(pProcess, &QProcess::finished, this, [this](int exitCode, QProcess::ExitStatus status) {
         if (status == QProcess::CrashExit)
-            emit ended(engineName + " has stopped: it crashed.");
+            emit ended(m_engineName + " has stopped: it crashed.");
         else
-            emit ended(engineName + QString(" has stopped (exit code %1).").arg(exitCode));
+            emit ended(m_engineName + QString(" has stopped (exit code %1).").arg(exitCode));
     });
     process->setProcessChannelMode(QProcess::MergedChannels);
     process->start(m_program, m_arguments, QIODevice::ReadWrite);

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-// GNU Chess (our bridge in its place) as a child process, its standard
+// An engine (our bridge in its place) as a child process, its standard
 // error merged into the output that is read.
 class QtEngineProcessFactory : public QtEngineDeviceFactory
 {
@@ -15,7 +15,9 @@ public:
     // How long a retired engine has to end after "quit" before it is killed.
     static constexpr int quitMilliseconds = 1000;
 
-    QtEngineProcessFactory(QString program, QStringList arguments);
+    // engineName: the engine's, in what the person is told.
+    QtEngineProcessFactory(QString program, QStringList arguments,
+                           QString engineName = QStringLiteral("GNU Chess"));
 
     std::unique_ptr<QIODevice> open() override;
     void retire(std::unique_ptr<QIODevice> pDevice) override;
@@ -23,4 +25,5 @@ public:
 private:
     QString m_program;
     QStringList m_arguments;
+    QString m_engineName;
 };

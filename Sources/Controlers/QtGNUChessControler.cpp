@@ -13,22 +13,28 @@
 
 namespace
 {
-const QString engineName = QStringLiteral("GNU Chess");
+const QString gnuChessName = QStringLiteral("GNU Chess");
 
-QString tooLongReason()
+QString tooLongReason(const QString& engineName)
 {
     return engineName + QString(" wrote a line longer than %1 bytes.").arg(QtGNUChessControler::maxLineBytes);
 }
 }
 
-QtGNUChessControler::QtGNUChessControler()
-    : QtGNUChessControler(
-          std::make_unique<QtEngineProcessFactory>(QString::fromLatin1(enginePath), QStringList{QStringLiteral("-x")}))
+QtGNUChessControler::QtGNUChessControler() : QtGNUChessControler(gnuChessName, QStringList())
 {
 }
 
-QtGNUChessControler::QtGNUChessControler(std::unique_ptr<QtEngineDeviceFactory> pFactory)
-    : m_factory(std::move(pFactory))
+QtGNUChessControler::QtGNUChessControler(const QString& engineName, const QStringList& bridgeArguments)
+    : QtGNUChessControler(std::make_unique<QtEngineProcessFactory>(QString::fromLatin1(enginePath),
+                                                                   QStringList{QStringLiteral("-x")} + bridgeArguments,
+                                                                   engineName),
+                          engineName)
+{
+}
+
+QtGNUChessControler::QtGNUChessControler(std::unique_ptr<QtEngineDeviceFactory> pFactory, const QString& engineName)
+    : m_factory(std::move(pFactory)), m_engineName(engineName), m_dialogue(engineName)
 {
 }
 
@@ -72,7 +78,7 @@ QtGNUChessControler::GameMove QtGNUChessControler::getMove()
     qDebug() << "Strating to wait";
     if (!m_changed.wait_for(lock, std::chrono::milliseconds(m_answerLimit), isAnswered)) {
         lock.unlock();
-        report(engineName + QString(" has not answered for %1 s.").arg(m_answerLimit / 1000.0));
+        report(m_engineName + QString(" has not answered for %1 s.").arg(m_answerLimit / 1000.0));
         lock.lock();
         qDebug() << "Strating to wait";
         m_changed.wait(lock, isAnswered);
@@ -118,13 +124,13 @@ void QtGNUChessControler::readLines()
         // Room for one byte too many, whether the limit counts the line end or not.
         const QByteArray line = m_device->readLine(maxLineBytes + 2);
         if (!line.endsWith('\n') || line.size() > maxLineBytes + 1) {
-            fail(tooLongReason());
+            fail(tooLongReason(m_engineName));
             return;
         }
         receive(line.chopped(1));
     }
     if (m_device && m_device->bytesAvailable() > maxLineBytes)
-        fail(tooLongReason());
+        fail(tooLongReason(m_engineName));
 }
 
 void QtGNUChessControler::engineEnded(const QString& reason)

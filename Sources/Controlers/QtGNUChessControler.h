@@ -10,6 +10,7 @@
 #include <QIODevice>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <condition_variable>
@@ -40,7 +41,12 @@ public:
 
     // GNU Chess, the program at enginePath.
     QtGNUChessControler();
-    explicit QtGNUChessControler(std::unique_ptr<QtEngineDeviceFactory> pFactory);
+    // The program at enginePath told these arguments of its own besides
+    // "-x" (which engine, how strongly it plays); engineName is the engine's
+    // in what the person is told.
+    QtGNUChessControler(const QString& engineName, const QStringList& bridgeArguments);
+    explicit QtGNUChessControler(std::unique_ptr<QtEngineDeviceFactory> pFactory,
+                                 const QString& engineName = QStringLiteral("GNU Chess"));
     // Sends "quit" and hands the engine back to its factory, which ends it
     // without anyone waiting.
     ~QtGNUChessControler() override;
@@ -92,6 +98,7 @@ private:
     void retireEngine();
 
     std::unique_ptr<QtEngineDeviceFactory> m_factory;
+    const QString m_engineName;
     bool m_isStarted = false;
 
     // GUI thread only.

@@ -2,6 +2,7 @@
 
 #include "Controlers/QtControler.h"
 #include "Controlers/QtGNUChessControler.h"
+#include "EnginesDialog.h"
 #include "Game/FenWriter.h"
 #include "Game/GameLauncher.h"
 #include "Game/HistorySaver.h"
@@ -90,7 +91,7 @@ void GameWidget::newGame()
     if (dialog.exec() != QDialog::Accepted)
         return;
     clearGame();
-    showGame(createGame(dialog.getGameType(), dialog.getPlayers()));
+    showGame(createGame(dialog.getGameType(), dialog.getPlayers(), dialog.getEngines()));
     startLauncher();
     resize(800, 600);
     enableGameActions(true);
@@ -168,6 +169,12 @@ void GameWidget::copyFen()
             QString::fromStdString(writeFen(m_record->getPosition(m_moveList->getShownMove()))));
 }
 
+void GameWidget::editEngines()
+{
+    EnginesDialog dialog(this);
+    dialog.exec();
+}
+
 void GameWidget::closeEvent(QCloseEvent* pEvent)
 {
     clearGame();
@@ -193,6 +200,8 @@ void GameWidget::createGameMenu()
     QAction* newAction = menu->addAction(tr("&New Game"));
     newAction->setShortcuts(QKeySequence::New);
     connect(newAction, &QAction::triggered, this, &GameWidget::newGame);
+    QAction* enginesAction = menu->addAction(tr("&Engines…"));
+    connect(enginesAction, &QAction::triggered, this, &GameWidget::editEngines);
     menu->addSeparator();
     QAction* loadAction = menu->addAction(tr("&Load"));
     loadAction->setShortcuts(QKeySequence::Open);
@@ -223,7 +232,8 @@ void GameWidget::createStatusBar()
     statusBar()->addWidget(m_status, 1);
 }
 
-GameWidget::Assembly GameWidget::createGame(GameType type, const QList<int>& players)
+GameWidget::Assembly GameWidget::createGame(GameType type, const QList<int>& players,
+                                            const QList<EngineChoice>& engines)
 {
     if (GameFactory::getPlayerCount(type) != players.size()) {
         std::cout << "Not enough controlers for this game" << std::endl;
@@ -232,6 +242,7 @@ GameWidget::Assembly GameWidget::createGame(GameType type, const QList<int>& pla
     Assembly assembly;
     assembly.game = std::make_unique<ChessGame>();
     assembly.players = players;
+    assembly.engines = engines;
     createControlers(assembly);
     // The view renders the game from the start, a loaded game's replay
     // included, so that the record has every move.
@@ -245,9 +256,11 @@ GameWidget::Assembly GameWidget::createGame(GameType type, const QList<int>& pla
 
 void GameWidget::createControlers(Assembly& assembly)
 {
-    for (int kind : assembly.players) {
+    for (int side = 0; side < assembly.players.size(); ++side) {
+        const int kind = assembly.players[side];
         if (kind == EnginePlayer) {
-            auto* engine = new QtGNUChessControler();
+            const EngineChoice choice = assembly.engines.value(side, EngineCatalog::gnuChess());
+            auto* engine = new QtGNUChessControler(choice.name, choice.getBridgeArguments());
             // The engine may fail on the game thread; the person hears of it here.
             connect(engine, &QtGNUChessControler::engineFailed, this, &GameWidget::showEngineFailure,
                     Qt::QueuedConnection);
@@ -290,7 +303,10 @@ void GameWidget::showGame(Assembly assembly)
     m_moveList->follow(m_record, m_display);
     m_moveList->show();
     m_game = assembly.game.release();
-    m_wording = GameWording(assembly.players);
+    QStringList engineNames;
+    for (const EngineChoice& engine : assembly.engines)
+        engineNames.append(engine.name);
+    m_wording = GameWording(assembly.players, engineNames);
     m_fileName = assembly.fileName;
     m_tags = assembly.tags;
     showTitle();

@@ -5,6 +5,7 @@
 #include "Game/GameState.h"
 #include "Game/Pgn.h"
 #include "Game/Rules/ChessRules.h"
+#include "EngineCatalog.h"
 #include "GameFactory.h"
 #include "GameWording.h"
 
@@ -51,6 +52,8 @@ public slots:
     // The game as PGN, and the position the board shows as FEN.
     void copyPgn();
     void copyFen();
+    // The UCI engines the person adds beside GNU Chess and Stockfish.
+    void editEngines();
 
 protected:
     void closeEvent(QCloseEvent* pEvent) override;
@@ -68,6 +71,9 @@ private:
         std::unique_ptr<ChessGame> game;
         // One PlayerKind per side, White's first.
         QList<int> players;
+        // The engine of each engine side, White's first; GNU Chess at full
+        // strength for a side without one.
+        QList<EngineChoice> engines;
         // The sides people play; owned by the game.
         QList<QtControler*> people;
         // The game's renderer from its first move, not yet in the window.
@@ -82,7 +88,7 @@ private:
 
     void createGameMenu();
     void createStatusBar();
-    Assembly createGame(GameType type, const QList<int>& players);
+    Assembly createGame(GameType type, const QList<int>& players, const QList<EngineChoice>& engines = {});
     void createControlers(Assembly& assembly);
     // Replays the file into a new game for these players; false, and the
     // person told why, when the game refuses it.

@@ -6,7 +6,8 @@
 #include <QKeySequence>
 #include <QStringList>
 
-GameWording::GameWording(const QList<int>& players) : m_players(players)
+GameWording::GameWording(const QList<int>& players, const QStringList& engineNames)
+    : m_players(players), m_engineNames(engineNames)
 {
 }
 
@@ -61,7 +62,10 @@ QString GameWording::getWelcome()
 
 QString GameWording::getPlayerName(int color) const
 {
-    return isEngine(color) ? tr("GNU Chess") : tr("Player");
+    if (!isEngine(color))
+        return tr("Player");
+    const QString name = m_engineNames.value(color);
+    return name.isEmpty() ? tr("GNU Chess") : name;
 }
 
 bool GameWording::isEngine(int color) const

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // The words the window uses for a game: its title, whose move it is, how it
 // ended and why a move was refused. The same words serve the status bar and
@@ -14,8 +15,9 @@ class GameWording
     Q_DECLARE_TR_FUNCTIONS(GameWording)
 
 public:
-    // One PlayerKind per side, White's first; none before any game.
-    explicit GameWording(const QList<int>& players = {});
+    // One PlayerKind per side, White's first; none before any game. The
+    // engines' names go by side too; an engine without one is GNU Chess.
+    explicit GameWording(const QList<int>& players = {}, const QStringList& engineNames = {});
 
     // "Player vs GNU Chess", then " — " and the file's name when there is one;
     // "Sixtyfour" before any game.
@@ -28,7 +30,7 @@ public:
     static QString getRefusal(const QString& reason);
     // How to start, for a window with no game yet.
     static QString getWelcome();
-    // "Player" or "GNU Chess".
+    // "Player" or the engine's name, e.g. "GNU Chess".
     QString getPlayerName(int color) const;
 
 private:
@@ -36,4 +38,5 @@ private:
     static QString getColorName(int color);
 
     QList<int> m_players;
+    QStringList m_engineNames;
 };

@@ -1,26 +1,35 @@
 #include "NewGameDialog.h"
 
-#include "Controlers/QtGNUChessControler.h"
-
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSettings>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace {
 
-const char* const engineEntry = "GNUChess";
 const char* const personEntry = "Player";
+const char* const settingsOwner = "Sixtyfour";
+const char* const sideLabels[] = {QT_TR_NOOP("White:"), QT_TR_NOOP("Black:")};
+// Where each side's choice is kept, by side.
+const char* const settingGroups[] = {"newGame/white", "newGame/black"};
 
 }
 
-NewGameDialog::NewGameDialog(QWidget* pParent) : QDialog(pParent)
+NewGameDialog::NewGameDialog(QWidget* pParent) : NewGameDialog(EngineCatalog(), pParent)
+{
+}
+
+NewGameDialog::NewGameDialog(const EngineCatalog& catalog, QWidget* pParent)
+    : QDialog(pParent), m_engines(catalog.getEngines())
 {
     buildForm();
     m_gameTypeCombo->addItem(QStringLiteral("Chess"));
     updatePlayers(GameFactory::chess);
+    restoreChoices();
 }
 
 GameType NewGameDialog::getGameType() const
@@ -31,22 +40,29 @@ GameType NewGameDialog::getGameType() const
 QList<int> NewGameDialog::getPlayers() const
 {
     QList<int> players;
-    for (const QComboBox* combo : getPlayerCombos())
-        players.append(combo->currentText() == QLatin1String(engineEntry) ? EnginePlayer : PersonPlayer);
+    for (const Side& side : m_sides)
+        players.append(findEngine(side.players) ? EnginePlayer : PersonPlayer);
     return players;
 }
 
-QList<QComboBox*> NewGameDialog::getPlayerCombos() const
+QList<EngineChoice> NewGameDialog::getEngines() const
 {
-    QList<QComboBox*> combos;
-    for (int i = 0; i < m_playersLayout->count(); ++i) {
-        auto* row = qobject_cast<QHBoxLayout*>(m_playersLayout->itemAt(i)->layout());
-        if (!row || row->count() < 2)
-            continue;
-        if (auto* combo = qobject_cast<QComboBox*>(row->itemAt(1)->widget()))
-            combos.append(combo);
+    QList<EngineChoice> engines;
+    for (const Side& side : m_sides) {
+        EngineChoice engine;
+        if (const EngineChoice* chosen = findEngine(side.players)) {
+            engine = *chosen;
+            engine.level = side.level->value();
+        }
+        engines.append(engine);
     }
-    return combos;
+    return engines;
+}
+
+void NewGameDialog::accept()
+{
+    rememberChoices();
+    QDialog::accept();
 }
 
 void NewGameDialog::buildForm()
@@ -92,22 +108,74 @@ void NewGameDialog::buildForm()
 void NewGameDialog::updatePlayers(GameType type)
 {
     const int count = GameFactory::getPlayerCount(type);
-    while (m_playersLayout->count() < count) {
+    while (m_sides.size() < count) {
         auto* row = new QHBoxLayout();
-        auto* label = new QLabel(QStringLiteral("Player %1 :").arg(m_playersLayout->count() + 1), m_playersWidget);
+        auto* label = new QLabel(tr(sideLabels[m_sides.size()]), m_playersWidget);
         label->setObjectName(QStringLiteral("label_2"));
-        auto* combo = new QComboBox(m_playersWidget);
-        combo->setObjectName(QStringLiteral("comboBox_2"));
-        fillPlayerCombo(combo);
+        label->setMinimumWidth(60);
+        Side side;
+        side.players = new QComboBox(m_playersWidget);
+        side.players->setObjectName(QStringLiteral("comboBox_2"));
+        fillPlayerCombo(side.players);
+        auto* levelLabel = new QLabel(tr("Level:"), m_playersWidget);
+        side.level = new QSpinBox(m_playersWidget);
+        side.level->setObjectName(QStringLiteral("levelSpin"));
+        side.level->setRange(EngineChoice::weakestLevel, EngineChoice::strongestLevel);
+        side.level->setValue(EngineChoice::strongestLevel);
+        side.level->setToolTip(tr("1: a beginner can win; 10: the engine's full strength"));
+        levelLabel->setBuddy(side.level);
+        // A level means nothing for a person.
+        const auto showLevel = [this, side, levelLabel] {
+            const bool isEngine = findEngine(side.players) != nullptr;
+            side.level->setEnabled(isEngine);
+            levelLabel->setEnabled(isEngine);
+        };
+        connect(side.players, &QComboBox::currentIndexChanged, this, showLevel);
+        showLevel();
         row->addWidget(label);
-        row->addWidget(combo);
+        row->addWidget(side.players, 1);
+        row->addWidget(levelLabel);
+        row->addWidget(side.level);
         m_playersLayout->addLayout(row);
+        m_sides.append(side);
     }
 }
 
-void NewGameDialog::fillPlayerCombo(QComboBox* pCombo)
+void NewGameDialog::fillPlayerCombo(QComboBox* pCombo) const
 {
-    if (QtGNUChessControler::isEngineAvailable())
-        pCombo->addItem(QLatin1String(engineEntry));
+    for (const EngineChoice& engine : m_engines)
+        pCombo->addItem(engine.entry);
     pCombo->addItem(QLatin1String(personEntry));
+}
+
+const EngineChoice* NewGameDialog::findEngine(const QComboBox* pCombo) const
+{
+    const int index = pCombo->currentIndex();
+    return index >= 0 && index < m_engines.size() ? &m_engines[index] : nullptr;
+}
+
+void NewGameDialog::restoreChoices()
+{
+    const QSettings settings{QLatin1String(settingsOwner), QLatin1String(settingsOwner)};
+    const QString defaults[] = {QLatin1String(personEntry), EngineCatalog::gnuChess().entry};
+    for (int i = 0; i < m_sides.size(); ++i) {
+        const QString group = QLatin1String(settingGroups[i]);
+        const Side& side = m_sides[i];
+        // An engine removed since, or no longer installed, gives way to the default.
+        int index = side.players->findText(settings.value(group + QStringLiteral("/player")).toString());
+        if (index < 0)
+            index = side.players->findText(defaults[i]);
+        side.players->setCurrentIndex(index < 0 ? side.players->findText(QLatin1String(personEntry)) : index);
+        side.level->setValue(settings.value(group + QStringLiteral("/level"), EngineChoice::strongestLevel).toInt());
+    }
+}
+
+void NewGameDialog::rememberChoices() const
+{
+    QSettings settings{QLatin1String(settingsOwner), QLatin1String(settingsOwner)};
+    for (int i = 0; i < m_sides.size(); ++i) {
+        const QString group = QLatin1String(settingGroups[i]);
+        settings.setValue(group + QStringLiteral("/player"), m_sides[i].players->currentText());
+        settings.setValue(group + QStringLiteral("/level"), m_sides[i].level->value());
+    }
 }

@@ -1,35 +1,55 @@
 #pragma once
 
+#include "EngineCatalog.h"
 #include "GameFactory.h"
 
 #include <QDialog>
 #include <QList>
 
 class QComboBox;
+class QSpinBox;
 class QVBoxLayout;
 class QWidget;
 
-// Asks for the kind of game and who plays each side, in the order of play:
-// "GNUChess" (offered only when the engine is installed, and chosen at
-// first) or "Player".
+// Asks for the kind of game and who plays each side, "White:" then "Black:":
+// "Player" (a person at the board) or one of the engines offered, each engine
+// side with its level, 1 to 10. The last choices accepted are kept in the
+// user's settings and shown again; the first time a person plays White
+// against GNU Chess.
 class NewGameDialog : public QDialog
 {
     Q_OBJECT
 
 public:
     explicit NewGameDialog(QWidget* pParent = nullptr);
+    NewGameDialog(const EngineCatalog& catalog, QWidget* pParent);
 
     GameType getGameType() const;
     // One PlayerKind per side, White's first.
     QList<int> getPlayers() const;
+    // One per side, White's first; an empty entry for a person.
+    QList<EngineChoice> getEngines() const;
+
+    void accept() override;
 
 private:
-    void buildForm();
-    QList<QComboBox*> getPlayerCombos() const;
-    void updatePlayers(GameType type);
-    static void fillPlayerCombo(QComboBox* pCombo);
+    struct Side
+    {
+        QComboBox* players = nullptr;
+        QSpinBox* level = nullptr;
+    };
 
+    void buildForm();
+    void updatePlayers(GameType type);
+    void fillPlayerCombo(QComboBox* pCombo) const;
+    // The engine chosen in the combo, if it is one.
+    const EngineChoice* findEngine(const QComboBox* pCombo) const;
+    void restoreChoices();
+    void rememberChoices() const;
+
+    QList<EngineChoice> m_engines;
     QComboBox* m_gameTypeCombo = nullptr;
     QWidget* m_playersWidget = nullptr;
     QVBoxLayout* m_playersLayout = nullptr;
+    QList<Side> m_sides;
 };

@@ -2,7 +2,21 @@
 
 #include <gtest/gtest.h>
 
-BridgeProcess::BridgeProcess(const Environment& changes) : PipedProcess({GNUCHESS_BRIDGE_PATH, "-x"}, changes) {}
+namespace {
+
+std::vector<std::string> command(const std::vector<std::string>& arguments)
+{
+    std::vector<std::string> result = {GNUCHESS_BRIDGE_PATH, "-x"};
+    result.insert(result.end(), arguments.begin(), arguments.end());
+    return result;
+}
+
+} // namespace
+
+BridgeProcess::BridgeProcess(const Environment& changes, const std::vector<std::string>& arguments)
+    : PipedProcess(command(arguments), changes)
+{
+}
 
 void BridgeProcess::send(const std::string& line)
 {

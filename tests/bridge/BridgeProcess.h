@@ -3,11 +3,11 @@
 #include "PipedProcess.h"
 
 // The bridge program under test, started with "-x" as our engine player
-// starts it.
+// starts it, followed by the bridge's own arguments if any.
 class BridgeProcess : public PipedProcess
 {
 public:
-    explicit BridgeProcess(const Environment& changes = {});
+    explicit BridgeProcess(const Environment& changes = {}, const std::vector<std::string>& arguments = {});
 
     // Fails the test when the bridge no longer reads its input.
     void send(const std::string& line);

@@ -310,3 +310,99 @@ TEST_F(BridgeWithFakeEngine, GivesTheEngineNoInheritedDescriptors)
     ASSERT_GE(log.size(), 2u);
     EXPECT_EQ(log[1], "fd " + number + " closed");
 }
+
+// The level and the engine come from the bridge's own arguments: the engine
+// must get the search limits and strength options of that level, and only
+// GNU Chess its "--uci", its book and its depth cap.
+TEST_F(BridgeWithFakeEngine, PlaysAtTheChosenLevel)
+{
+    const std::string skill = "option name Skill Level type spin default 20 min 0 max 20";
+    const std::string elo = "option name UCI_LimitStrength type check default false\n"
+                            "option name UCI_Elo type spin default 1500 min 1000 max 2800";
+    std::vector<std::string> gnuChessStart = handshake();
+    gnuChessStart.pop_back(); // "isready", which comes after any strength option
+    const std::vector<std::string> otherStart = {"args= LC_ALL=C", "uci"};
+    struct Case
+    {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::string offered;
+        std::vector<std::string> start;
+        std::vector<std::string> strength;
+        const char* go;
+    };
+    const Case cases[] = {
+        {"GNU Chess, level 1", {"--level", "1"}, "", gnuChessStart, {}, "go movetime 50 depth 1"},
+        {"GNU Chess, level 7", {"--level", "7"}, "", gnuChessStart, {}, "go movetime 350 depth 8"},
+        {"GNU Chess, full strength", {"--level", "10"}, "", gnuChessStart, {}, "go movetime 500 depth 20"},
+        {"GNU Chess offering a skill", {"--level", "1"}, skill, gnuChessStart,
+         {"setoption name Skill Level value 0"}, "go movetime 50 depth 1"},
+        {"another engine, level 1", {"--engine", FAKE_UCI_ENGINE_PATH, "--level", "1"}, skill, otherStart,
+         {"setoption name Skill Level value 0"}, "go movetime 50 depth 1"},
+        {"another engine, level 9", {"--level", "9", "--engine", FAKE_UCI_ENGINE_PATH}, skill, otherStart,
+         {"setoption name Skill Level value 17"}, "go movetime 450 depth 14"},
+        {"another engine, full strength", {"--engine", FAKE_UCI_ENGINE_PATH}, skill, otherStart, {},
+         "go movetime 500"},
+        {"another engine by Elo, level 4", {"--engine", FAKE_UCI_ENGINE_PATH, "--level", "4"}, elo, otherStart,
+         {"setoption name UCI_LimitStrength value true", "setoption name UCI_Elo value 1600"},
+         "go movetime 200 depth 4"},
+        {"another engine without options, level 2", {"--engine", FAKE_UCI_ENGINE_PATH, "--level", "2"}, "",
+         otherStart, {}, "go movetime 100 depth 2"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(m_folder.path("engine.log"));
+        BridgeProcess bridge(environment({{"SIXTYFOUR_MOVE_TIME_MS", "500"}, {"FAKE_ENGINE_OPTIONS", c.offered}}),
+                             c.arguments);
+        bridge.send("force");
+        bridge.send("e2e4");
+        bridge.send("e7e5");
+        bridge.send("go");
+        EXPECT_EQ(bridge.readMove(), "e2e4") << c.name;
+        expectCleanQuit(bridge);
+
+        std::vector<std::string> expected = c.start;
+        expected.insert(expected.end(), c.strength.begin(), c.strength.end());
+        for (const char* line : {"isready", "position startpos moves e2e4 e7e5"})
+            expected.push_back(line);
+        expected.push_back(c.go);
+        expected.push_back("quit");
+        EXPECT_EQ(engineLog(), expected) << c.name;
+    }
+}
+
+TEST_F(BridgeWithFakeEngine, RestartsACrashedEngineAtItsLevel)
+{
+    const std::string crashCount = m_folder.path("crashes");
+    std::ofstream(crashCount) << "1\n";
+    BridgeProcess bridge(environment({{"FAKE_ENGINE_CRASHES", crashCount},
+                                      {"FAKE_ENGINE_OPTIONS", "option name Skill Level type spin min 0 max 20"}}),
+                         {"--engine", FAKE_UCI_ENGINE_PATH, "--level", "3"});
+    bridge.send("white");
+    bridge.send("go");
+    EXPECT_EQ(bridge.readMove(2s), "e2e4");
+    expectCleanQuit(bridge);
+    const std::vector<std::string> log = engineLog();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "args= LC_ALL=C"), 2);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "setoption name Skill Level value 4"), 2);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "go movetime 10 depth 3"), 2);
+}
+
+// Its failures name the engine the person chose, not GNU Chess.
+TEST_F(BridgeWithFakeEngine, NamesTheChosenEngineInItsFailures)
+{
+    const std::string engine = m_folder.path("Deep Fake");
+    ASSERT_EQ(::symlink(FAKE_UCI_ENGINE_PATH, engine.c_str()), 0);
+    struct Case { BridgeProcess::Environment changes; std::string reason; };
+    const Case cases[] = {
+        {{{"FAKE_ENGINE_ON_GO", "exit"}}, "Error (engine): Deep Fake stopped unexpectedly"},
+        {{{"FAKE_ENGINE_ON_GO", "endless-line"}}, "Error (engine): Deep Fake wrote a line longer than 4096 bytes"},
+    };
+    for (const Case& c : cases) {
+        BridgeProcess bridge(environment(c.changes), {"--engine", engine});
+        bridge.send("white");
+        bridge.send("go");
+        EXPECT_EQ(bridge.readLine(2s), c.reason);
+        EXPECT_EQ(bridge.waitForExit(2s), 1);
+        EXPECT_TRUE(noChildLeft());
+    }
+}

@@ -10,6 +10,7 @@
 # each "go" lowers it and aborts the engine mid-search as GNU Chess does; the
 # file outlives the engine, so a restarted one carries on the count.
 # With $FAKE_ENGINE_CHECK_FD=N it logs whether it got descriptor N open.
+# $FAKE_ENGINE_OPTIONS holds the "option name ..." lines it offers before "uciok".
 log=${FAKE_ENGINE_LOG:-/dev/null}
 printf 'args=%s LC_ALL=%s\n' "$*" "$LC_ALL" >> "$log"
 if [ -n "$FAKE_ENGINE_CHECK_FD" ]; then
@@ -20,7 +21,10 @@ fi
 while IFS= read -r line; do
     printf '%s\n' "$line" >> "$log"
     case "$line" in
-        uci) printf 'id name Fake engine\nuciok\n' ;;
+        uci)
+            printf 'id name Fake engine\n'
+            [ -n "$FAKE_ENGINE_OPTIONS" ] && printf '%s\n' "$FAKE_ENGINE_OPTIONS"
+            printf 'uciok\n' ;;
         isready) printf 'readyok\n' ;;
         go*)
             crashes=$(cat "${FAKE_ENGINE_CRASHES:-/dev/null}" 2>/dev/null)

@@ -193,6 +193,13 @@ public:
         return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
     }
 
+    // An empty file anyone may run.
+    bool writeProgram(const QString& name) const
+    {
+        return write(name, QByteArray())
+            && QFile::setPermissions(filePath(name), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
     QByteArray read(const QString& name) const
     {
         QFile file(filePath(name));

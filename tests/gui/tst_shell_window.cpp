@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSpinBox>
 #include <QTest>
 
 #include <memory>
@@ -18,6 +19,8 @@ namespace {
 
 const QString person = QStringLiteral("Player");
 const QString engine = QStringLiteral("GNUChess");
+const QString stockfish = QStringLiteral("Stockfish");
+const QString addedEngine = QStringLiteral("Deep Fake");
 
 // Where the window looks for the engine, relative to the current folder.
 const QString enginePath = QStringLiteral("data/bin/win/gnuchess.exe");
@@ -73,6 +76,8 @@ private slots:
     void dialogOffersWhoPlays_data();
     void dialogOffersWhoPlays();
     void dialogGivesTheChosenKinds();
+    void dialogGivesTheChosenEnginesAndLevels();
+    void dialogRemembersTheLastChoices();
     void cancelledDialogChangesNothing();
     void assemblesEveryPairOfPlayers_data();
     void assemblesEveryPairOfPlayers();
@@ -106,7 +111,7 @@ void WindowTest::firstWindowSaysHowToStart()
         titles.append(action->text());
     QCOMPARE(titles, (QStringList{"&Game", "&View"}));
     QCOMPARE(entries(menu(window, "&Game")),
-             (QStringList{"&New Game", "-", "&Load", "&Save", "-", "Copy &PGN", "Copy &FEN", "-", "&Quit"}));
+             (QStringList{"&New Game", "&Engines…", "-", "&Load", "&Save", "-", "Copy &PGN", "Copy &FEN", "-", "&Quit"}));
     QVERIFY(menuAction(window, "&New Game")->isEnabled());
     QVERIFY(menuAction(window, "&Load")->isEnabled());
     QVERIFY(!menuAction(window, "&Save")->isEnabled());
@@ -216,22 +221,31 @@ void WindowTest::orientationIsRememberedBetweenRuns()
 void WindowTest::dialogOffersWhoPlays_data()
 {
     QTest::addColumn<bool>("isEngineInstalled");
+    QTest::addColumn<bool>("isStockfishInstalled");
     QTest::addColumn<QStringList>("choices");
     QTest::addColumn<QList<int>>("players");
-    QTest::newRow("engine installed") << true << QStringList{engine, person} << QList<int>{EnginePlayer, EnginePlayer};
-    QTest::newRow("no engine") << false << QStringList{person} << QList<int>{PersonPlayer, PersonPlayer};
+    // A person plays White against GNU Chess at first.
+    QTest::newRow("GNU Chess") << true << false << QStringList{engine, person}
+                               << QList<int>{PersonPlayer, EnginePlayer};
+    QTest::newRow("GNU Chess and Stockfish") << true << true << QStringList{engine, stockfish, person}
+                                             << QList<int>{PersonPlayer, EnginePlayer};
+    // Stockfish plays through the bridge too.
+    QTest::newRow("no bridge") << false << true << QStringList{person} << QList<int>{PersonPlayer, PersonPlayer};
 }
 
 void WindowTest::dialogOffersWhoPlays()
 {
     QFETCH(bool, isEngineInstalled);
+    QFETCH(bool, isStockfishInstalled);
     QFETCH(QStringList, choices);
     QFETCH(QList<int>, players);
     WorkFolder folder;
     if (isEngineInstalled)
         QVERIFY(folder.write(enginePath, QByteArray()));
+    if (isStockfishInstalled)
+        QVERIFY(folder.writeProgram(QStringLiteral("games/stockfish")));
 
-    NewGameDialog dialog;
+    NewGameDialog dialog(EngineCatalog({folder.filePath(QStringLiteral("games"))}), nullptr);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("New Game"));
     QCOMPARE(dialog.size(), QSize(480, 248));
     const QList<QComboBox*> types = dialog.findChildren<QComboBox*>(QStringLiteral("gameTypeCombo"));
@@ -241,15 +255,22 @@ void WindowTest::dialogOffersWhoPlays()
     QStringList labels;
     for (const QLabel* label : dialog.findChildren<QLabel*>(QStringLiteral("label_2")))
         labels.append(label->text());
-    QCOMPARE(labels, (QStringList{"Player 1 :", "Player 2 :"}));
+    QCOMPARE(labels, (QStringList{"White:", "Black:"}));
     const QList<QComboBox*> rows = dialog.findChildren<QComboBox*>(QStringLiteral("comboBox_2"));
     QCOMPARE(rows.size(), 2);
-    for (const QComboBox* row : rows) {
+    for (const QComboBox* row : rows)
         QCOMPARE(entries(row), choices);
-        QCOMPARE(row->currentIndex(), 0);
-    }
     QCOMPARE(dialog.getGameType(), GameFactory::chess);
     QCOMPARE(dialog.getPlayers(), players);
+    // A level for the engine's side only, at full strength at first.
+    const QList<QSpinBox*> levels = dialog.findChildren<QSpinBox*>(QStringLiteral("levelSpin"));
+    QCOMPARE(levels.size(), 2);
+    for (int side = 0; side < 2; ++side) {
+        QCOMPARE(levels[side]->isEnabled(), players[side] == EnginePlayer);
+        QCOMPARE(levels[side]->minimum(), 1);
+        QCOMPARE(levels[side]->maximum(), 10);
+        QCOMPARE(levels[side]->value(), 10);
+    }
 }
 
 void WindowTest::dialogGivesTheChosenKinds()
@@ -262,6 +283,79 @@ void WindowTest::dialogGivesTheChosenKinds()
     rows[0]->setCurrentText(person);
     rows[1]->setCurrentText(engine);
     QCOMPARE(dialog.getPlayers(), (QList<int>{PersonPlayer, EnginePlayer}));
+}
+
+void WindowTest::dialogGivesTheChosenEnginesAndLevels()
+{
+    WorkFolder folder;
+    QVERIFY(folder.write(enginePath, QByteArray()));
+    QVERIFY(folder.writeProgram(QStringLiteral("games/stockfish")));
+    const EngineCatalog catalog({folder.filePath(QStringLiteral("games"))});
+    NewGameDialog dialog(catalog, nullptr);
+    const QList<QComboBox*> rows = dialog.findChildren<QComboBox*>(QStringLiteral("comboBox_2"));
+    const QList<QSpinBox*> levels = dialog.findChildren<QSpinBox*>(QStringLiteral("levelSpin"));
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(levels.size(), 2);
+    rows[0]->setCurrentText(stockfish);
+    levels[0]->setValue(3);
+    rows[1]->setCurrentText(engine);
+    levels[1]->setValue(7);
+    QCOMPARE(dialog.getPlayers(), (QList<int>{EnginePlayer, EnginePlayer}));
+    const QList<EngineChoice> engines = dialog.getEngines();
+    QCOMPARE(engines.size(), 2);
+    QCOMPARE(engines[0].name, QStringLiteral("Stockfish"));
+    QCOMPARE(engines[0].getBridgeArguments(),
+             (QStringList{"--engine", folder.filePath(QStringLiteral("games/stockfish")), "--level", "3"}));
+    // GNU Chess is the bridge's own engine.
+    QCOMPARE(engines[1].name, QStringLiteral("GNU Chess"));
+    QCOMPARE(engines[1].getBridgeArguments(), (QStringList{"--level", "7"}));
+
+    // A person has no level.
+    rows[1]->setCurrentText(person);
+    QVERIFY(!levels[1]->isEnabled());
+    QCOMPARE(dialog.getPlayers(), (QList<int>{EnginePlayer, PersonPlayer}));
+    QCOMPARE(dialog.getEngines().value(1).name, QString());
+}
+
+void WindowTest::dialogRemembersTheLastChoices()
+{
+    WorkFolder folder;
+    QVERIFY(folder.write(enginePath, QByteArray()));
+    QVERIFY(folder.writeProgram(QStringLiteral("games/stockfish")));
+    const EngineCatalog catalog({folder.filePath(QStringLiteral("games"))});
+    const auto choose = [&catalog](const QStringList& players, const QList<int>& levels, bool isAccepted) {
+        NewGameDialog dialog(catalog, nullptr);
+        const QList<QComboBox*> rows = dialog.findChildren<QComboBox*>(QStringLiteral("comboBox_2"));
+        const QList<QSpinBox*> spins = dialog.findChildren<QSpinBox*>(QStringLiteral("levelSpin"));
+        for (int side = 0; side < 2; ++side) {
+            rows[side]->setCurrentText(players[side]);
+            spins[side]->setValue(levels[side]);
+        }
+        if (isAccepted)
+            dialog.accept();
+        else
+            dialog.reject();
+    };
+    const auto shown = [](const NewGameDialog& dialog) {
+        QStringList result;
+        const QList<QComboBox*> rows = dialog.findChildren<QComboBox*>(QStringLiteral("comboBox_2"));
+        const QList<QSpinBox*> spins = dialog.findChildren<QSpinBox*>(QStringLiteral("levelSpin"));
+        for (int side = 0; side < 2; ++side)
+            result << rows[side]->currentText() << QString::number(spins[side]->value());
+        return result;
+    };
+
+    choose({stockfish, engine}, {2, 6}, true);
+    QCOMPARE(shown(NewGameDialog(catalog, nullptr)), (QStringList{stockfish, "2", engine, "6"}));
+    // A cancelled dialog is forgotten.
+    choose({person, person}, {9, 9}, false);
+    QCOMPARE(shown(NewGameDialog(catalog, nullptr)), (QStringList{stockfish, "2", engine, "6"}));
+    choose({engine, person}, {1, 6}, true);
+    QCOMPARE(shown(NewGameDialog(catalog, nullptr)), (QStringList{engine, "1", person, "6"}));
+    // An engine no longer installed gives way to the first choice of its side.
+    choose({stockfish, stockfish}, {4, 5}, true);
+    QVERIFY(QFile::remove(folder.filePath(QStringLiteral("games/stockfish"))));
+    QCOMPARE(shown(NewGameDialog(catalog, nullptr)), (QStringList{person, "4", engine, "5"}));
 }
 
 void WindowTest::cancelledDialogChangesNothing()
@@ -302,6 +396,8 @@ void WindowTest::assemblesEveryPairOfPlayers_data()
                                         << "White to move";
     QTest::newRow("two engines") << QStringList{engine, engine} << false << 2 << "GNU Chess vs GNU Chess"
                                  << "GNU Chess (White) is thinking";
+    QTest::newRow("an added engine plays White") << QStringList{addedEngine, person} << false << 1
+                                                 << "Deep Fake vs Player" << "Deep Fake (White) is thinking";
 }
 
 void WindowTest::assemblesEveryPairOfPlayers()
@@ -315,6 +411,7 @@ void WindowTest::assemblesEveryPairOfPlayers()
     // to start and the window must say so.
     WorkFolder folder;
     QVERIFY(folder.write(enginePath, QByteArray()));
+    EngineCatalog::setAdded({{addedEngine, addedEngine, QStringLiteral("/opt/deep-fake")}});
     ModalAnswerer answerer;
     GameWidget window;
     window.show();
@@ -337,7 +434,9 @@ void WindowTest::assemblesEveryPairOfPlayers()
     QTRY_COMPARE(answerer.messages().size(), engineFailures);
     for (const ModalAnswerer::Message& message : answerer.messages()) {
         QCOMPARE(message.title, engine);
-        QVERIFY2(message.text.contains(QStringLiteral("GNU Chess")), qPrintable(message.text));
+        // Each failure names the engine that failed.
+        const QString name = players.contains(addedEngine) ? addedEngine : QStringLiteral("GNU Chess");
+        QVERIFY2(message.text.startsWith(name), qPrintable(message.text));
     }
     if (isWhitePlayedByPerson)
         QTRY_VERIFY(board::hasPiece(view, "e4", White, Pawn) && !board::pieceOn(view, "e2"));

@@ -35,6 +35,8 @@ private slots:
     void titleNamesThePlayers();
     void statusSaysWhereTheGameStands_data();
     void statusSaysWhereTheGameStands();
+    void namesTheChosenEngines_data();
+    void namesTheChosenEngines();
     void refusalAndWelcome();
 };
 
@@ -57,6 +59,34 @@ void WordingTest::titleNamesThePlayers()
     QFETCH(QString, fileName);
     QFETCH(QString, title);
     QCOMPARE(GameWording(players).getTitle(fileName), title);
+}
+
+void WordingTest::namesTheChosenEngines_data()
+{
+    QTest::addColumn<QList<int>>("players");
+    QTest::addColumn<QStringList>("engineNames");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("blackToMove");
+    QTest::newRow("Stockfish plays Black") << engineBlack << QStringList{"", "Stockfish"} << "Player vs Stockfish"
+                                           << "Stockfish (Black) is thinking";
+    QTest::newRow("two engines") << twoEngines << QStringList{"Stockfish", "GNU Chess"} << "Stockfish vs GNU Chess"
+                                 << "GNU Chess (Black) is thinking";
+    QTest::newRow("an engine without a name") << twoEngines << QStringList{"Stockfish"} << "Stockfish vs GNU Chess"
+                                              << "GNU Chess (Black) is thinking";
+    // A name given for a side a person plays is no player's.
+    QTest::newRow("a person") << engineWhite << QStringList{"Stockfish", "Stockfish"} << "Stockfish vs Player"
+                              << "Black to move";
+}
+
+void WordingTest::namesTheChosenEngines()
+{
+    QFETCH(QList<int>, players);
+    QFETCH(QStringList, engineNames);
+    QFETCH(QString, title);
+    QFETCH(QString, blackToMove);
+    const GameWording wording(players, engineNames);
+    QCOMPARE(wording.getTitle(), title);
+    QCOMPARE(wording.getStatus(playing(Black)), blackToMove);
 }
 
 void WordingTest::statusSaysWhereTheGameStands_data()

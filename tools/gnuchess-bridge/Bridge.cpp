@@ -17,12 +17,12 @@ Bridge::Bridge(BridgeSettings settings)
 int Bridge::run()
 {
     try {
-        if (m_settings.enginePath.empty())
+        if (m_settings.engine.path.empty())
             throw EngineFailure(std::string("GNU Chess is not installed (looked for gnuchess on the PATH and at ")
                                 + BridgeSettings::kDebianEnginePath + ")");
         // Started before the first line so the first move is not delayed and a
         // missing engine is reported at once.
-        m_engine.start(m_settings.enginePath, m_settings.bookPath, kHandshakeTimeout);
+        m_engine.start(m_settings.engine, m_settings.level, kHandshakeTimeout);
         while (true) {
             if (!handlePendingLines())
                 break;
@@ -69,20 +69,20 @@ void Bridge::sendSearch()
 {
     while (true) {
         try {
-            m_engine.startSearch(m_dialogue.game().uciPosition(), m_settings.moveTime);
+            m_engine.startSearch(m_dialogue.game().uciPosition(), m_settings.searchTime(), m_settings.searchDepth());
             break;
         } catch (const EngineStopped&) {
             restartForSearch();
         }
     }
     // A new attempt gets the whole time again.
-    m_searchDeadline = std::chrono::steady_clock::now() + m_settings.moveTime + kSearchMargin;
+    m_searchDeadline = std::chrono::steady_clock::now() + m_settings.searchTime() + kSearchMargin;
 }
 
 void Bridge::restartForSearch()
 {
     if (m_restartsLeft == 0)
-        throw EngineStopped();
+        throw EngineStopped(m_settings.engine.name);
     --m_restartsLeft;
     m_engine.restart(kHandshakeTimeout);
 }
@@ -106,8 +106,8 @@ void Bridge::waitForInput()
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             *m_searchDeadline - std::chrono::steady_clock::now());
         if (left.count() < 0)
-            throw EngineFailure("GNU Chess did not answer within "
-                                + std::to_string((m_settings.moveTime + kSearchMargin).count() / 1000)
+            throw EngineFailure(m_settings.engine.name + " did not answer within "
+                                + std::to_string((m_settings.searchTime() + kSearchMargin).count() / 1000)
                                 + " seconds");
         timeoutMs = static_cast<int>(left.count()) + 1;
     }

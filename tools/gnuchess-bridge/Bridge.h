@@ -10,15 +10,15 @@
 #include <optional>
 #include <string>
 
-// Runs the bridge: reads the player's lines from standard input, lets GNU
-// Chess think when the dialogue says so, and writes the answers to standard
+// Runs the bridge: reads the player's lines from standard input, lets the
+// engine think when the dialogue says so, and writes the answers to standard
 // output, one flushed line each:
 //   My move is: e7e5
 //   Error (no move): the engine has no move in this position
 //   Error (unknown command): <line>   (or what was wrong with a line too long to repeat)
 //   Error (engine): <reason>        (then the bridge exits with code 1)
 // Both inputs are watched at once, so "quit" ends even a running search.
-// GNU Chess crashing in mid-search is not reported at once: it is started
+// An engine crashing in mid-search (GNU Chess does) is not reported at once: it is started
 // again and given the same search, up to kRestartsPerSearch times.
 class Bridge
 {

@@ -1,5 +1,6 @@
 #include "BridgeSettings.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 #include <unistd.h>
@@ -26,35 +27,82 @@ std::string engineOnPath()
     return {};
 }
 
+std::optional<long> wholeNumber(const std::string& text)
+{
+    if (text.empty())
+        return std::nullopt;
+    char* end = nullptr;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    if (*end != '\0')
+        return std::nullopt;
+    return value;
+}
+
 std::chrono::milliseconds moveTimeFromEnvironment()
 {
     const char* text = std::getenv("SIXTYFOUR_MOVE_TIME_MS");
-    if (!text || !*text)
-        return BridgeSettings::kDefaultMoveTime;
-    char* end = nullptr;
-    const long value = std::strtol(text, &end, 10);
+    const std::optional<long> value = wholeNumber(text ? text : "");
     // A bad value must not make the engine think forever or not at all.
-    if (*end != '\0' || value <= 0 || value > 3600L * 1000)
+    if (!value || *value <= 0 || *value > 3600L * 1000)
         return BridgeSettings::kDefaultMoveTime;
-    return std::chrono::milliseconds(value);
+    return std::chrono::milliseconds(*value);
+}
+
+UciEngine::Program gnuChess()
+{
+    UciEngine::Program program;
+    program.name = "GNU Chess";
+    program.arguments = {"--uci"};
+    const char* chosen = std::getenv("SIXTYFOUR_GNUCHESS");
+    if (chosen && *chosen) {
+        // Taken as given, so that a wrong path is reported rather than replaced.
+        program.path = chosen;
+    } else {
+        program.path = engineOnPath();
+        if (program.path.empty() && isExecutableFile(BridgeSettings::kDebianEnginePath))
+            program.path = BridgeSettings::kDebianEnginePath;
+    }
+    if (::access(BridgeSettings::kDebianBookPath, R_OK) == 0)
+        program.bookPath = BridgeSettings::kDebianBookPath;
+    program.depthCap = UciEngine::kGnuChessDepthCap;
+    return program;
+}
+
+// Any other engine is named after its file, the name a person chose it by.
+UciEngine::Program otherEngine(const std::string& path)
+{
+    UciEngine::Program program;
+    program.path = path;
+    const std::size_t slash = path.find_last_of('/');
+    program.name = slash == std::string::npos ? path : path.substr(slash + 1);
+    return program;
 }
 
 } // namespace
 
-BridgeSettings BridgeSettings::fromEnvironment()
+BridgeSettings BridgeSettings::read(const std::vector<std::string>& arguments)
 {
     BridgeSettings settings;
-    const char* chosen = std::getenv("SIXTYFOUR_GNUCHESS");
-    if (chosen && *chosen) {
-        // Taken as given, so that a wrong path is reported rather than replaced.
-        settings.enginePath = chosen;
-    } else {
-        settings.enginePath = engineOnPath();
-        if (settings.enginePath.empty() && isExecutableFile(kDebianEnginePath))
-            settings.enginePath = kDebianEnginePath;
+    std::optional<std::string> enginePath;
+    for (std::size_t i = 0; i + 1 < arguments.size(); ++i) {
+        if (arguments[i] == "--engine") {
+            enginePath = arguments[++i];
+        } else if (arguments[i] == "--level") {
+            // A level that is no number plays at full strength, as before there
+            // were levels; one out of range plays at the nearest.
+            if (const std::optional<long> level = wholeNumber(arguments[++i]))
+                settings.level = EngineLevel(static_cast<int>(std::clamp<long>(*level, 0, EngineLevel::kStrongest + 1)));
+        }
     }
+    settings.engine = enginePath ? otherEngine(*enginePath) : gnuChess();
     settings.moveTime = moveTimeFromEnvironment();
-    if (::access(kDebianBookPath, R_OK) == 0)
-        settings.bookPath = kDebianBookPath;
     return settings;
+}
+
+std::optional<int> BridgeSettings::searchDepth() const
+{
+    const std::optional<int> depth = level.depthLimit();
+    if (depth && engine.depthCap)
+        return std::min(*depth, *engine.depthCap);
+    return depth ? depth : engine.depthCap;
 }

@@ -1,23 +1,38 @@
 #pragma once
 
+#include "EngineLevel.h"
+#include "UciEngine.h"
+
 #include <chrono>
 #include <string>
+#include <vector>
 
-// Where GNU Chess is and how long it may think, read from the environment:
-//   SIXTYFOUR_GNUCHESS      path of the engine program (tests point it at a
-//                           missing or fake engine); otherwise "gnuchess" on
-//                           the PATH, otherwise /usr/games/gnuchess, which is
-//                           not on root's PATH on Debian
-//   SIXTYFOUR_MOVE_TIME_MS  thinking time per move in milliseconds (default 1000)
+// Which engine plays, how strongly and how long it may think. From the
+// environment:
+//   SIXTYFOUR_GNUCHESS      path of GNU Chess (tests point it at a missing or
+//                           fake engine); otherwise "gnuchess" on the PATH,
+//                           otherwise /usr/games/gnuchess, which is not on
+//                           root's PATH on Debian
+//   SIXTYFOUR_MOVE_TIME_MS  thinking time per move at full strength, in
+//                           milliseconds (default 1000)
+// From the bridge's own arguments, which the game's dialogue never sees:
+//   --engine PATH           another UCI engine in place of GNU Chess
+//   --level N               1 to 10 (default 10, full strength)
+// Any other argument (the player's "-x") is ignored.
 struct BridgeSettings
 {
     static constexpr const char* kDebianEnginePath = "/usr/games/gnuchess";
     static constexpr const char* kDebianBookPath = "/usr/share/gnuchess/smallbook.bin";
     static constexpr std::chrono::milliseconds kDefaultMoveTime{1000};
 
-    static BridgeSettings fromEnvironment();
+    static BridgeSettings read(const std::vector<std::string>& arguments);
 
-    std::string enginePath;            // empty when GNU Chess is nowhere to be found
+    // The search limits for one move at the chosen level.
+    std::chrono::milliseconds searchTime() const { return level.moveTime(moveTime); }
+    std::optional<int> searchDepth() const;
+
+    // Its path is empty when GNU Chess is nowhere to be found.
+    UciEngine::Program engine;
+    EngineLevel level;
     std::chrono::milliseconds moveTime = kDefaultMoveTime;
-    std::string bookPath;              // empty when the opening book is not installed
 };

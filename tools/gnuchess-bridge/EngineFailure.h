@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-// GNU Chess could not be found or started, stopped, or did not answer in time.
+// The engine could not be found or started, stopped, or did not answer in time.
 // The message is plain language: the engine player shows it to the person.
 class EngineFailure : public std::runtime_error
 {
@@ -11,10 +11,10 @@ public:
     explicit EngineFailure(const std::string& reason) : std::runtime_error(reason) {}
 };
 
-// GNU Chess ended on its own (it crashes now and then in mid-search); unlike
-// the other failures, a fresh start of it may well succeed.
+// The engine ended on its own (GNU Chess crashes now and then in mid-search);
+// unlike the other failures, a fresh start of it may well succeed.
 class EngineStopped : public EngineFailure
 {
 public:
-    EngineStopped() : EngineFailure("GNU Chess stopped unexpectedly") {}
+    explicit EngineStopped(const std::string& engineName) : EngineFailure(engineName + " stopped unexpectedly") {}
 };

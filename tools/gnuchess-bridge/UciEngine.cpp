@@ -17,19 +17,21 @@ bool startsWithWord(const std::string& line, const std::string& word)
 
 } // namespace
 
-void UciEngine::start(const std::string& program, const std::string& bookPath,
-                      std::chrono::milliseconds timeout)
+void UciEngine::start(const Program& program, EngineLevel level, std::chrono::milliseconds timeout)
 {
     m_program = program;
-    m_bookPath = bookPath;
-    // LC_ALL=C: its messages are translated in other locales.
-    m_process.start(program, {"--uci"}, {"LC_ALL=C"});
+    m_level = level;
+    m_options = UciOptions();
+    // LC_ALL=C: GNU Chess's messages are translated in other locales.
+    m_process.start(program.path, program.arguments, {"LC_ALL=C"});
     send("uci");
     waitForLine("uciok", timeout);
     // Without its book GNU Chess thinks the whole move time on move one and
-    // always opens the same way; the option must come before "isready".
-    if (!bookPath.empty())
-        send("setoption name BookFile value " + bookPath);
+    // always opens the same way; options must come before "isready".
+    if (!program.bookPath.empty())
+        send("setoption name BookFile value " + program.bookPath);
+    for (const std::string& line : level.strengthOptions(m_options))
+        send(line);
     send("isready");
     waitForLine("readyok", timeout);
 }
@@ -39,22 +41,23 @@ void UciEngine::restart(std::chrono::milliseconds timeout)
     // It has closed its output, so it is about to exit: the grace only covers
     // that moment.
     m_process.finish(std::chrono::milliseconds(1000));
-    start(m_program, m_bookPath, timeout);
+    start(m_program, m_level, timeout);
 }
 
-void UciEngine::startSearch(const std::string& uciPosition, std::chrono::milliseconds moveTime)
+void UciEngine::startSearch(const std::string& uciPosition, std::chrono::milliseconds moveTime,
+                            std::optional<int> depth)
 {
     send(uciPosition);
-    send("go movetime " + std::to_string(moveTime.count()) + " depth " + std::to_string(kDepthCap));
+    send("go movetime " + std::to_string(moveTime.count()) + (depth ? " depth " + std::to_string(*depth) : ""));
 }
 
 void UciEngine::readOutput()
 {
     LineReader& output = m_process.output();
     if (!output.fill())
-        throw EngineStopped();
+        throw EngineStopped(m_program.name);
     if (output.takeOverlongLine())
-        throw EngineFailure("GNU Chess wrote a line longer than " + std::to_string(LineReader::kMaxLineBytes)
+        throw EngineFailure(m_program.name + " wrote a line longer than " + std::to_string(LineReader::kMaxLineBytes)
                             + " bytes");
 }
 
@@ -91,7 +94,7 @@ UciEngine::SearchResult UciEngine::parseBestMove(const std::string& line)
 void UciEngine::send(const std::string& line)
 {
     if (!m_process.writeLine(line))
-        throw EngineStopped();
+        throw EngineStopped(m_program.name);
 }
 
 void UciEngine::waitForLine(const std::string& expected, std::chrono::milliseconds timeout)
@@ -103,15 +106,16 @@ void UciEngine::waitForLine(const std::string& expected, std::chrono::millisecon
         while (std::optional<std::string> line = output.takeLine()) {
             if (startsWithWord(*line, expected))
                 return;
+            m_options.readLine(*line);
         }
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
         if (left.count() <= 0)
-            throw EngineFailure("GNU Chess did not answer \"" + expected + "\" within "
+            throw EngineFailure(m_program.name + " did not answer \"" + expected + "\" within "
                                 + std::to_string(timeout.count() / 1000) + " seconds");
         pollfd watched{output.fd(), POLLIN, 0};
         const int ready = ::poll(&watched, 1, static_cast<int>(left.count()) + 1);
         if (ready < 0 && errno != EINTR)
-            throw EngineFailure("cannot read from GNU Chess");
+            throw EngineFailure("cannot read from " + m_program.name);
         if (ready > 0)
             readOutput();
     }

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "ChildProcess.h"
+#include "EngineLevel.h"
+#include "UciOptions.h"
 
 #include <chrono>
 #include <optional>
 #include <string>
+#include <vector>
 
-// GNU Chess running in UCI mode: the handshake, starting a search and
-// recognising its result. Waiting for the result is left to the caller, who
+// A UCI engine (GNU Chess in UCI mode, Stockfish, ...): the handshake with
+// its strength set for a level, starting a search and recognising its result. Waiting for the result is left to the caller, who
 // also watches the player meanwhile (see outputDescriptor()).
 class UciEngine
 {
@@ -19,17 +22,31 @@ public:
         std::optional<std::string> move;
     };
 
-    // Starts the program with "--uci" and LC_ALL=C, turns the opening book on
-    // when bookPath is not empty, and waits until the engine is ready.
-    // Throws EngineFailure, also when a step takes longer than `timeout`.
-    void start(const std::string& program, const std::string& bookPath,
-               std::chrono::milliseconds timeout);
+    // How to start an engine and what it needs to be told.
+    struct Program
+    {
+        std::string path;
+        std::vector<std::string> arguments;
+        // In the person's words, for the messages about it.
+        std::string name;
+        // GNU Chess's opening book, turned on when not empty.
+        std::string bookPath;
+        // The deepest search the engine survives, if it has such a limit.
+        std::optional<int> depthCap;
+    };
+
+    // Starts the program with LC_ALL=C, turns its opening book on, sets its
+    // strength for the level where it has options for that, and waits until
+    // the engine is ready. Throws EngineFailure, also when a step takes
+    // longer than `timeout`.
+    void start(const Program& program, EngineLevel level, std::chrono::milliseconds timeout);
     // Reaps the engine (it has stopped, see EngineStopped) and starts it again
     // as start() did.
     void restart(std::chrono::milliseconds timeout);
 
-    // The search ends after moveTime or at depth kDepthCap, whichever comes first.
-    void startSearch(const std::string& uciPosition, std::chrono::milliseconds moveTime);
+    // The search ends after moveTime or at the depth, whichever comes first.
+    void startSearch(const std::string& uciPosition, std::chrono::milliseconds moveTime,
+                     std::optional<int> depth);
 
     // Poll this descriptor for readability, then call readOutput().
     int outputDescriptor() { return m_process.output().fd(); }
@@ -50,13 +67,15 @@ public:
     // where it reaches depth 63 within milliseconds. Capped at 20 it has not
     // aborted in our trials, and a second of thought in a middle game takes it
     // only to depth 9 to 12.
-    static constexpr int kDepthCap = 20;
+    static constexpr int kGnuChessDepthCap = 20;
 
 private:
     void send(const std::string& line);
+    // Reads the options the engine offers on the way.
     void waitForLine(const std::string& expected, std::chrono::milliseconds timeout);
 
     ChildProcess m_process;
-    std::string m_program;
-    std::string m_bookPath;
+    Program m_program;
+    EngineLevel m_level;
+    UciOptions m_options;
 };

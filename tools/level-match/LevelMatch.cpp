@@ -1,0 +1,114 @@
+#include "LevelMatch.h"
+
+#include "Game/History.h"
+#include "Game/MoveText.h"
+#include "Game/Rules/ChessRules.h"
+
+#include <poll.h>
+#include <utility>
+
+namespace {
+
+const std::string kMovePrefix = "My move is: ";
+
+// Each engine thinks a fraction of a second; this is only a guard against a
+// bridge that hangs.
+constexpr int kAnswerLimitMs = 30000;
+
+const char* describe(GameEnd end)
+{
+    switch (end) {
+    case GameEnd::Checkmate:
+        return "checkmate";
+    case GameEnd::Stalemate:
+        return "stalemate";
+    case GameEnd::FiftyMoves:
+        return "fifty-move rule";
+    case GameEnd::Repetition:
+        return "repetition";
+    case GameEnd::None:
+        break;
+    }
+    return "";
+}
+
+} // namespace
+
+LevelMatch::LevelMatch(Settings settings) : m_settings(std::move(settings)) {}
+
+LevelMatch::GameResult LevelMatch::play(int game)
+{
+    const int levels[2] = {game % 2 == 0 ? m_settings.firstLevel : m_settings.secondLevel,
+                           game % 2 == 0 ? m_settings.secondLevel : m_settings.firstLevel};
+    std::unique_ptr<ChildProcess> bridges[2] = {startBridge(levels[0]), startBridge(levels[1])};
+    GameResult result;
+    result.whiteLevel = levels[0];
+
+    ChessBoard board;
+    ChessRules rules;
+    rules.initBoard(board);
+    History history;
+    bridges[0]->writeLine("go");
+    int side = 0;
+    while (true) {
+        const std::optional<std::string> line = readLine(*bridges[side]);
+        if (!line || line->compare(0, kMovePrefix.size(), kMovePrefix) != 0) {
+            // An engine that cannot go on loses, as on a clock.
+            result.whiteScore = side == 0 ? 0 : 1;
+            result.how = "level " + std::to_string(levels[side]) + " failed: " + line.value_or("no answer");
+            break;
+        }
+        Move<ChessBoard::Coords> move = parseMove(line->substr(kMovePrefix.size()), side);
+        if (!move.m_isValid || !rules.isValidMove(board, move)) {
+            result.whiteScore = side == 0 ? 0 : 1;
+            result.how = "level " + std::to_string(levels[side]) + " played a refused move: " + *line;
+            break;
+        }
+        rules.countMove(board, move);
+        board.applyMove(move);
+        history.add(move);
+        ++result.plies;
+        const GameState state = rules.getState(board, history, side);
+        if (state.isOver()) {
+            result.whiteScore = state.m_winner == 0 ? 1 : state.m_winner == 1 ? 0 : 0.5;
+            result.how = describe(state.m_end);
+            break;
+        }
+        if (result.plies >= kMaxPlies) {
+            result.how = "no result after " + std::to_string(kMaxPlies / 2) + " moves";
+            break;
+        }
+        side = 1 - side;
+        bridges[side]->writeLine(writeMove(move));
+    }
+    for (std::unique_ptr<ChildProcess>& bridge : bridges) {
+        bridge->writeLine("quit");
+        bridge->finish(std::chrono::milliseconds(2000));
+    }
+    return result;
+}
+
+std::unique_ptr<ChildProcess> LevelMatch::startBridge(int level) const
+{
+    std::vector<std::string> arguments = {"-x", "--level", std::to_string(level)};
+    if (!m_settings.engine.empty()) {
+        arguments.push_back("--engine");
+        arguments.push_back(m_settings.engine);
+    }
+    auto bridge = std::make_unique<ChildProcess>();
+    bridge->start(m_settings.bridge, arguments,
+                  {"SIXTYFOUR_MOVE_TIME_MS=" + std::to_string(m_settings.moveTime.count())});
+    return bridge;
+}
+
+std::optional<std::string> LevelMatch::readLine(ChildProcess& bridge)
+{
+    LineReader& output = bridge.output();
+    while (true) {
+        if (std::optional<std::string> line = output.takeLine())
+            return line;
+        pollfd watched{output.fd(), POLLIN, 0};
+        if (::poll(&watched, 1, kAnswerLimitMs) <= 0 || !output.fill())
+            return std::nullopt;
+    }
+}

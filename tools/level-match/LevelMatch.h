@@ -1,0 +1,52 @@
+#pragma once
+
+#include "ChildProcess.h"
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Games between two levels of one engine, each level played by a bridge of
+// its own as the window's engine player would start it, the colours
+// alternating from game to game. Our rules referee: they end the game by
+// mate, stalemate, the fifty-move rule or repetition, and a game that runs
+// past kMaxPlies is a draw.
+class LevelMatch
+{
+public:
+    struct Settings
+    {
+        std::string bridge = "./data/bin/win/gnuchess.exe";
+        // Empty for GNU Chess.
+        std::string engine;
+        int firstLevel = 1;
+        int secondLevel = 10;
+        int games = 20;
+        std::chrono::milliseconds moveTime{100};
+    };
+
+    struct GameResult
+    {
+        int whiteLevel = 0;
+        // 1 a White win, 0.5 a draw, 0 a Black win.
+        double whiteScore = 0.5;
+        std::string how;
+        int plies = 0;
+    };
+
+    static constexpr int kMaxPlies = 400;
+
+    explicit LevelMatch(Settings settings);
+
+    // Plays one game; the first level has White in even games.
+    GameResult play(int game);
+
+private:
+    std::unique_ptr<ChildProcess> startBridge(int level) const;
+    // The bridge's next line, or none once it has said nothing for a while.
+    static std::optional<std::string> readLine(ChildProcess& bridge);
+
+    Settings m_settings;
+};
