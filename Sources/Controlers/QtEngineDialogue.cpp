@@ -37,6 +37,12 @@ Answer engineError(const QString& reason)
 {
     return {Kind::EngineError, {}, reason};
 }
+
+// The engine as White in a game it plays from the start.
+QByteArrayList opening()
+{
+    return {"white", "go"};
+}
 }
 
 void QtEngineDialogue::setColor(int color)
@@ -65,7 +71,7 @@ QByteArrayList QtEngineDialogue::moveApplied(const GameMove& move)
     }
     QByteArrayList lines;
     if (!m_hasSide)
-        lines.append("playother");
+        lines = m_isForced ? QByteArrayList{"playother"} : opening();
     m_hasSide = true;
     m_isEngineTurn = true;
     lines.append(QByteArray::fromStdString(writeMove(move)));
@@ -76,7 +82,7 @@ QtEngineDialogue::Ask QtEngineDialogue::askedToMove()
 {
     Ask ask;
     if (!m_hasSide) {
-        ask.lines = m_isForced ? QByteArrayList{"go"} : QByteArrayList{"white", "go"};
+        ask.lines = m_isForced ? QByteArrayList{"go"} : opening();
         m_hasSide = true;
         m_isEngineTurn = true;
     }

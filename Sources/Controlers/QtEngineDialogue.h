@@ -52,8 +52,8 @@ public:
     // itself: an engine error.
     static constexpr int maxLinesWithoutMove = 300;
 
-    // The engine is told its side on its first turn, when the moves the game
-    // replayed are known.
+    // The engine is told its side at the first move asked or applied, when
+    // the moves the game replayed are known.
     void setColor(int color);
     // A move the game replayed before its loop began, either side's.
     QByteArrayList moveReplayed(const GameMove& move);

@@ -109,15 +109,16 @@ void TestEngineDialogue::transcript_data()
     QTest::addColumn<QStringList>("expected");
 
     // What is sent.
-    QTest::newRow("engine as White opens when asked") << QStringList{"color 0"} << QStringList{};
-    QTest::newRow("engine as White opens") << QStringList{"color 0", "ask"} << QStringList{"> white", "> go"};
+    QTest::newRow("engine as White opens when asked") << QStringList{"color 0", "ask"} << QStringList{"> white", "> go"};
+    QTest::newRow("engine as White opens before a move of Black")
+        << QStringList{"color 0", "black e7e5"} << QStringList{"> white", "> go", "> e7e5"};
+    QTest::newRow("engine as White waits for either") << QStringList{"color 0"} << QStringList{};
     QTest::newRow("engine as Black waits") << QStringList{"color 1"} << QStringList{};
     QTest::newRow("the other side's moves are sent, its own are not")
         << QStringList{"color 1", "white e2e4", "ask", "< My move is: e7e5", "black e7e5", "white g1f3"}
         << QStringList{"> e2e4", "move black e7e5", "> g1f3"};
     QTest::newRow("a promotion with its letter")
-        << QStringList{"color 0", "ask", "black a2a1q", "black b2b1n"}
-        << QStringList{"> white", "> go", "> a2a1q", "> b2b1n"};
+        << QStringList{"color 0", "black a2a1q", "black b2b1n"} << QStringList{"> white", "> go", "> a2a1q", "> b2b1n"};
     QTest::newRow("quit") << QStringList{"color 1", "quit"} << QStringList{"> quit"};
 
     // A game that holds replayed moves: all of them, then the engine's side.
