@@ -5,6 +5,7 @@
 #include "Game/GameState.h"
 #include "Game/Pgn.h"
 #include "Game/Rules/ChessRules.h"
+#include "Game/TakeBack.h"
 #include "GameFactory.h"
 #include "GameWording.h"
 
@@ -41,6 +42,8 @@ public:
     // Stops the game thread and waits for it, then deletes the view and the
     // game (which deletes its players).
     void clearGame();
+    // Whether Take Back is offered where the game stands.
+    bool canTakeBack() const;
 
 public slots:
     void newGame();
@@ -48,6 +51,9 @@ public slots:
     // The current game goes on untouched unless the chosen file replays.
     void loadGame();
     void saveGame();
+    // A new game with the same players replays the moves before those
+    // taken back and goes on.
+    void takeBack();
     // The game as PGN, and the position the board shows as FEN.
     void copyPgn();
     void copyFen();
@@ -87,9 +93,15 @@ private:
     // Replays the file into a new game for these players; false, and the
     // person told why, when the game refuses it.
     bool replay(const GameFileReader& file, const QList<int>& players, Assembly& loaded);
+    // Makes a game that already holds its moves current and plays it on,
+    // unless it is over.
+    void continueGame(Assembly assembly);
+    void stopLauncher();
     // Puts the game and its view in the window and makes it current.
     void showGame(Assembly assembly);
     void enableGameActions(bool isEnabled);
+    void updateTakeBack();
+    TakeBack getTakeBack() const;
     void showTitle();
     void showReview(const QString& description);
     void startLauncher();
@@ -108,11 +120,14 @@ private:
     Qt2DDisplay* m_display = nullptr;
     MoveListModel* m_record = nullptr;
     QAction* m_saveAction = nullptr;
+    QAction* m_takeBackAction = nullptr;
     QAction* m_copyPgnAction = nullptr;
     QAction* m_copyFenAction = nullptr;
     OrientationMenu* m_viewMenu = nullptr;
     MoveListDock* m_moveList = nullptr;
     QLabel* m_status = nullptr;
+    // One PlayerKind per side of the current game, White's first.
+    QList<int> m_players;
     GameWording m_wording;
     // The file last saved or loaded, shown in the title.
     QString m_fileName;

@@ -25,14 +25,6 @@ const QString engine = QStringLiteral("GNUChess");
 const QString pgnFilter = QStringLiteral("PGN (*.pgn)");
 const QString endHint = QStringLiteral(" — End returns to the game");
 
-struct PlayedMove
-{
-    const char* from;
-    const char* to;
-    int color;
-    int type;
-};
-
 QTableView* moveList(const GameWidget& window)
 {
     return window.findChild<QTableView*>(QStringLiteral("moveList"));
@@ -104,7 +96,7 @@ QString casualTags(const QString& result)
 
 }
 
-class RecordTest : public QObject
+class RecordTest : public QObject, public WindowFixture
 {
     Q_OBJECT
 
@@ -125,10 +117,11 @@ private slots:
     void brokenPgnLeavesTheGamePlaying();
     void loadedGameIsPlayedByTwoPeople();
     void copiesTheGameAndTheShownPosition();
+    void takeBackBetweenPeople();
+    void takeBackAgainstTheEngine();
+    void takeBackAfterTheEnginesMate();
 
 private:
-    Qt2DDisplay* startGame(const QStringList& players = {person, person});
-    bool play(const PlayedMove& move);
     bool playAll(const QList<PlayedMove>& moves);
     // Loads the file through the menu's dialog; no other dialog expected.
     void load(const QString& name);
@@ -138,52 +131,21 @@ private:
     // GNU Chess as the scripted stand-in, in the scratch folder where the
     // window looks for it.
     void installFakeEngine(const QStringList& script);
-
-    std::unique_ptr<ScratchSettings> m_settings;
-    std::unique_ptr<WorkFolder> m_folder;
-    std::unique_ptr<ModalAnswerer> m_answerer;
-    std::unique_ptr<GameWidget> m_window;
+    // What the engines started by the window have read, in order.
+    QByteArray engineInput() const { return m_folder->read(QStringLiteral("fake-input.log")); }
+    // Ctrl+Z, as a person presses it.
+    void pressTakeBack();
 };
 
 void RecordTest::init()
 {
-    m_settings = std::make_unique<ScratchSettings>();
-    m_folder = std::make_unique<WorkFolder>();
-    m_answerer = std::make_unique<ModalAnswerer>();
-    m_window = std::make_unique<GameWidget>();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    setUp();
     QVERIFY(moveList(*m_window));
 }
 
 void RecordTest::cleanup()
 {
-    QVERIFY2(m_answerer->unexpectedDialogs().isEmpty(), qPrintable(m_answerer->unexpectedDialogs().join(", ")));
-    m_window.reset();
-    m_answerer.reset();
-    m_folder.reset();
-    m_settings.reset();
-}
-
-Qt2DDisplay* RecordTest::startGame(const QStringList& players)
-{
-    m_answerer->expect(answers::choosePlayers(players));
-    m_window->newGame();
-    Qt2DDisplay* view = boardView(*m_window);
-    if (!view || !QTest::qWaitFor([view] { return board::hasPiece(view, "e2", White, Pawn); }))
-        return nullptr;
-    return view;
-}
-
-bool RecordTest::play(const PlayedMove& move)
-{
-    Qt2DDisplay* view = boardView(*m_window);
-    if (!view)
-        return false;
-    board::drag(view, move.from, move.to);
-    return QTest::qWaitFor([view, move] {
-        return board::hasPiece(view, move.to, move.color, move.type) && !board::pieceOn(view, move.from);
-    });
+    tearDown();
 }
 
 bool RecordTest::playAll(const QList<PlayedMove>& moves)
@@ -217,6 +179,13 @@ void RecordTest::installFakeEngine(const QStringList& script)
     QVERIFY(QDir().mkpath(QStringLiteral("data/bin/win")));
     QVERIFY(QFile::link(QStringLiteral(FAKE_ENGINE_PATH), QString::fromLatin1(QtGNUChessControler::enginePath)));
     QVERIFY(m_folder->write(QStringLiteral("fake-script.txt"), script.join(QLatin1Char('\n')).toUtf8() + '\n'));
+}
+
+void RecordTest::pressTakeBack()
+{
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QTest::keyClick(m_window.get(), Qt::Key_Z, Qt::ControlModifier);
 }
 
 void RecordTest::listFollowsTheGameAndMarksTheLastMove()
@@ -611,3 +580,96 @@ void RecordTest::copiesTheGameAndTheShownPosition()
 
 QTEST_MAIN(RecordTest)
 #include "tst_record.moc"
+
+void RecordTest::takeBackBetweenPeople()
+{
+    QAction* takeBack = menuAction(*m_window, QStringLiteral("&Take Back"));
+    QVERIFY(takeBack);
+    QCOMPARE(takeBack->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QVERIFY(!takeBack->isEnabled());
+    QVERIFY(startGame());
+    QTableView* list = moveList(*m_window);
+    QVERIFY(!takeBack->isEnabled());
+    QVERIFY(playAll({{"e2", "e4", White, Pawn}, {"e7", "e5", Black, Pawn}, {"g1", "f3", White, Knight}}));
+    QTRY_COMPARE(listedMoves(list), QStringLiteral("1. e4 e5 2. Nf3"));
+    QVERIFY(takeBack->isEnabled());
+
+    pressTakeBack();
+    QTRY_COMPARE(listedMoves(list), QStringLiteral("1. e4 e5"));
+    Qt2DDisplay* view = boardView(*m_window);
+    QTRY_VERIFY(board::hasPiece(view, "g1", White, Knight) && !board::pieceOn(view, "f3"));
+    QCOMPARE(statusText(*m_window), QStringLiteral("White to move"));
+
+    takeBack->trigger();
+    QTRY_COMPARE(listedMoves(list), QStringLiteral("1. e4"));
+    view = boardView(*m_window);
+    QTRY_VERIFY(board::hasPiece(view, "e7", Black, Pawn) && !board::pieceOn(view, "e5"));
+    QCOMPARE(statusText(*m_window), QStringLiteral("Black to move"));
+
+    // The game goes on from there, at the board.
+    QVERIFY(play({"d7", "d5", Black, Pawn}));
+    QTRY_COMPARE(listedMoves(list), QStringLiteral("1. e4 d5"));
+    QVERIFY(play({"e4", "d5", White, Pawn}));
+    QTRY_COMPARE(listedMoves(list), QStringLiteral("1. e4 d5 2. exd5"));
+
+    // Not after the end of a game between people.
+    QVERIFY(startGame());
+    QVERIFY(playAll({{"f2", "f3", White, Pawn}, {"e7", "e5", Black, Pawn}, {"g2", "g4", White, Pawn},
+                     {"d8", "h4", Black, Queen}}));
+    QTRY_COMPARE(m_answerer->messages().size(), 1);
+    QVERIFY(!takeBack->isEnabled());
+    pressTakeBack();
+    QCOMPARE(listedMoves(moveList(*m_window)), QStringLiteral("1. f3 e5 2. g4 Qh4#"));
+}
+
+void RecordTest::takeBackAgainstTheEngine()
+{
+    // GNU Chess plays Black. The engine of the game after the take-back
+    // reads the moves kept, its side, then the person's next move.
+    installFakeEngine({"read", "say My move is: e7e5", "read", "say My move is: b8c6"});
+    QVERIFY(startGame({person, engine}));
+    QTableView* list = moveList(*m_window);
+    QVERIFY(play({"e2", "e4", White, Pawn}));
+    QTRY_COMPARE(listedMoves(list), QStringLiteral("1. e4 e5"));
+    QVERIFY(play({"g1", "f3", White, Knight}));
+    QTRY_COMPARE(listedMoves(list), QStringLiteral("1. e4 e5 2. Nf3 Nc6"));
+    QVERIFY(m_folder->write(QStringLiteral("fake-script.txt"), "read\nread\nread\nread\nread\nsay My move is: d7d5\n"));
+
+    // The engine's reply goes with the person's move.
+    pressTakeBack();
+    QTRY_COMPARE(listedMoves(list), QStringLiteral("1. e4 e5"));
+    Qt2DDisplay* view = boardView(*m_window);
+    QTRY_VERIFY(board::hasPiece(view, "g1", White, Knight) && board::hasPiece(view, "b8", Black, Knight));
+    QCOMPARE(statusText(*m_window), QStringLiteral("White to move"));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Player vs GNU Chess"));
+
+    QVERIFY(play({"d2", "d4", White, Pawn}));
+    QTRY_COMPARE(listedMoves(list), QStringLiteral("1. e4 e5 2. d4 d5"));
+    QTRY_VERIFY(engineInput().endsWith("force\ne2e4\ne7e5\nplayother\nd2d4\n"));
+    QVERIFY(m_answerer->messages().isEmpty());
+}
+
+void RecordTest::takeBackAfterTheEnginesMate()
+{
+    // GNU Chess, as Black, mates the person at once.
+    installFakeEngine({"read", "say My move is: e7e5", "read", "say My move is: d8h4"});
+    QVERIFY(startGame({person, engine}));
+    QAction* takeBack = menuAction(*m_window, QStringLiteral("&Take Back"));
+    QTableView* list = moveList(*m_window);
+    QVERIFY(play({"f2", "f3", White, Pawn}));
+    QTRY_COMPARE(listedMoves(list), QStringLiteral("1. f3 e5"));
+    QVERIFY(play({"g2", "g4", White, Pawn}));
+    QTRY_COMPARE(listedMoves(list), QStringLiteral("1. f3 e5 2. g4 Qh4#"));
+    QTRY_COMPARE(m_answerer->messageTexts(), QStringList{"Black wins by checkmate"});
+    QVERIFY(takeBack->isEnabled());
+    QVERIFY(m_folder->write(QStringLiteral("fake-script.txt"), {}));
+
+    pressTakeBack();
+    QTRY_COMPARE(listedMoves(list), QStringLiteral("1. f3 e5"));
+    Qt2DDisplay* view = boardView(*m_window);
+    QTRY_VERIFY(board::hasPiece(view, "g2", White, Pawn) && board::hasPiece(view, "d8", Black, Queen));
+    QCOMPARE(statusText(*m_window), QStringLiteral("White to move"));
+    QVERIFY(play({"b1", "c3", White, Knight}));
+    QTRY_VERIFY(engineInput().endsWith("force\nf2f3\ne7e5\nplayother\nb1c3\n"));
+    QCOMPARE(m_answerer->messages().size(), 1);
+}
