@@ -110,10 +110,13 @@ void GameWidget::loadGame()
             QMessageBox::warning(this, tr("Load game"), error);
         return;
     }
-    // Two people continue a loaded game: the engine player cannot yet be
-    // told a game it did not play from the start.
+    // Replayed for two people first, so that a file the game refuses is
+    // reported before anyone is asked to play it.
     Assembly loaded;
     if (!replay(file, {PersonPlayer, PersonPlayer}, loaded))
+        return;
+    const std::optional<QList<int>> players = askLoadedGamePlayers();
+    if (!players || (*players != loaded.players && !replay(file, *players, loaded)))
         return;
     loaded.fileName = QFileInfo(path).fileName();
     loaded.tags = file.getTags();
@@ -284,6 +287,20 @@ bool GameWidget::replay(const GameFileReader& file, const QList<int>& players, A
         return true;
     QMessageBox::warning(this, tr("Load game"), error);
     return false;
+}
+
+std::optional<QList<int>> GameWidget::askLoadedGamePlayers()
+{
+    const QList<int> people{PersonPlayer, PersonPlayer};
+    // Without the engine there is no choice to offer.
+    if (!QtGNUChessControler::isEngineAvailable())
+        return people;
+    NewGameDialog dialog(this);
+    dialog.setWindowTitle(tr("Load game"));
+    dialog.setPlayers(people);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.getPlayers();
 }
 
 void GameWidget::continueGame(Assembly assembly)

@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class GameFileReader;
 class GameLauncher;
@@ -93,6 +94,9 @@ private:
     // Replays the file into a new game for these players; false, and the
     // person told why, when the game refuses it.
     bool replay(const GameFileReader& file, const QList<int>& players, Assembly& loaded);
+    // Who continues a loaded game; two people unless the engine can play
+    // and the person chooses it. None when the person cancelled.
+    std::optional<QList<int>> askLoadedGamePlayers();
     // Makes a game that already holds its moves current and plays it on,
     // unless it is over.
     void continueGame(Assembly assembly);

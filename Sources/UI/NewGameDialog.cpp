@@ -36,6 +36,13 @@ QList<int> NewGameDialog::getPlayers() const
     return players;
 }
 
+void NewGameDialog::setPlayers(const QList<int>& players)
+{
+    const QList<QComboBox*> combos = getPlayerCombos();
+    for (int i = 0; i < combos.size() && i < players.size(); ++i)
+        combos[i]->setCurrentText(QLatin1String(players[i] == EnginePlayer ? engineEntry : personEntry));
+}
+
 QList<QComboBox*> NewGameDialog::getPlayerCombos() const
 {
     QList<QComboBox*> combos;

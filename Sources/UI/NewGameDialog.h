@@ -22,6 +22,8 @@ public:
     GameType getGameType() const;
     // One PlayerKind per side, White's first.
     QList<int> getPlayers() const;
+    // Chooses these kinds, one per side, White's first.
+    void setPlayers(const QList<int>& players);
 
 private:
     void buildForm();

@@ -1,7 +1,8 @@
 // The game's record in the real window: the move list beside the board
 // following the game, a past position shown from it through the mouse and the
 // keys while the game (and an engine) goes on, PGN through Save and Load with
-// the choice of a game and of the players, Copy PGN and Copy FEN.
+// the choice of a game and of the players, Copy PGN and Copy FEN, and Take
+// Back.
 
 #include "ShellTestSupport.h"
 
@@ -115,7 +116,8 @@ private slots:
     void chosenGameOfAPgnFileIsLoaded();
     void brokenPgnLeavesTheGamePlaying_data();
     void brokenPgnLeavesTheGamePlaying();
-    void loadedGameIsPlayedByTwoPeople();
+    void loadAsksWhoPlaysWhenTheEngineCanPlay_data();
+    void loadAsksWhoPlaysWhenTheEngineCanPlay();
     void copiesTheGameAndTheShownPosition();
     void takeBackBetweenPeople();
     void takeBackAgainstTheEngine();
@@ -530,24 +532,54 @@ void RecordTest::brokenPgnLeavesTheGamePlaying()
     QTRY_COMPARE(listedMoves(moveList(*m_window)), QStringLiteral("1. e4 e5"));
 }
 
-void RecordTest::loadedGameIsPlayedByTwoPeople()
+void RecordTest::loadAsksWhoPlaysWhenTheEngineCanPlay_data()
 {
-    // Even with the engine installed, nothing but the file is asked: both
-    // sides of a loaded game are played at the board.
-    installFakeEngine({});
-    QVERIFY(m_folder->write(QStringLiteral("savedGames/opening.chess"), "e2e4 - e7e5\ng1f3"));
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow(".chess") << QStringLiteral("opening.chess") << QByteArray("e2e4 - e7e5\ng1f3");
+    QTest::newRow("PGN") << QStringLiteral("opening.pgn")
+                         << QByteArray("[White \"Morphy\"]\n[Black \"Anderssen\"]\n\n1. e4 e5 2. Nf3 *\n");
+}
+
+void RecordTest::loadAsksWhoPlaysWhenTheEngineCanPlay()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    // GNU Chess plays Black from a saved game where Black is to move: it
+    // hears the game's moves, then its side, then answers.
+    installFakeEngine({"read", "read", "read", "read", "read", "say My move is: b8c6"});
+    QVERIFY(m_folder->write(QStringLiteral("savedGames/") + name, content));
     QPointer<Qt2DDisplay> previous = startGame();
     QVERIFY(previous);
 
-    m_answerer->expect(answers::chooseFile(m_folder->filePath(QStringLiteral("savedGames/opening.chess"))));
+    // Two people are offered; cancelling keeps the game on the board.
+    const QString path = m_folder->filePath(QStringLiteral("savedGames/") + name);
+    QStringList offered;
+    const ModalAnswerer::Answer readChoice = [&offered](QWidget* pModal) {
+        QCOMPARE(pModal->objectName(), QStringLiteral("NewGameDialog"));
+        offered.append(pModal->windowTitle());
+        for (const QComboBox* combo : pModal->findChildren<QComboBox*>(QStringLiteral("comboBox_2")))
+            offered.append(combo->currentText());
+        static_cast<QDialog*>(pModal)->reject();
+    };
+    m_answerer->expect(answers::chooseFile(path));
+    m_answerer->expect(readChoice);
     m_window->loadGame();
     QVERIFY(!m_answerer->hasPendingAnswers());
-    QVERIFY(m_answerer->unexpectedDialogs().isEmpty());
+    QCOMPARE(offered, (QStringList{"Load game", person, person}));
+    QCOMPARE(boardView(*m_window), previous.data());
+
+    m_answerer->expect(answers::chooseFile(path));
+    m_answerer->expect(answers::choosePlayers({person, engine}));
+    m_window->loadGame();
+    QVERIFY(!m_answerer->hasPendingAnswers());
     QVERIFY(!previous);
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Player vs Player — opening.chess"));
-    QCOMPARE(listedMoves(moveList(*m_window)), QStringLiteral("1. e4 e5 2. Nf3"));
-    QVERIFY(play({"b8", "c6", Black, Knight}));
-    QTRY_COMPARE(listedMoves(moveList(*m_window)), QStringLiteral("1. e4 e5 2. Nf3 Nc6"));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Player vs GNU Chess — ") + name);
+    Qt2DDisplay* view = boardView(*m_window);
+    QTRY_VERIFY(board::hasPiece(view, "c6", Black, Knight));
+    QCOMPARE(listedMoves(moveList(*m_window)), QStringLiteral("1. e4 e5 2. Nf3 Nc6"));
+    QCOMPARE(statusText(*m_window), QStringLiteral("White to move"));
+    QCOMPARE(engineInput(), QByteArray("force\ne2e4\ne7e5\ng1f3\ngo\n"));
     QVERIFY(m_answerer->messages().isEmpty());
 }
 
