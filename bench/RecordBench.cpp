@@ -140,16 +140,23 @@ void loadFile(benchmark::State& state, GameFileType type)
     }
     if (!expect(state, error.empty(), error))
         return;
-    for (auto _ : state) {
+    const auto load = [&] {
         GameFileReader file;
         QString reason;
         Assembly loaded;
         const bool isLoaded = file.read(QString::fromStdString(path), type, nullptr, reason)
                            && file.replayInto(loaded.game, reason);
         if (!expect(state, isLoaded, reason.toStdString()))
-            return;
+            return false;
         const bool isListed = processEventsUntil([&] { return listedMoveCount(loaded.record) == halfMoves; });
-        if (!expect(state, isListed, "every move listed"))
+        return expect(state, isListed, "every move listed");
+    };
+    // The first view drawn in the program loads the pieces' pictures: not
+    // part of any load.
+    if (!load())
+        return;
+    for (auto _ : state) {
+        if (!load())
             return;
     }
 }
