@@ -38,19 +38,33 @@ Answer engineError(const QString& reason)
 {
     return {Kind::EngineError, {}, reason};
 }
+
+// The engine as White in a game it plays from the start.
+QByteArrayList opening()
+{
+    return {"white", "go"};
+}
 }
 
 QtEngineDialogue::QtEngineDialogue(QString engineName) : m_engineName(std::move(engineName))
 {
 }
 
-QByteArrayList QtEngineDialogue::setColor(int color)
+void QtEngineDialogue::setColor(int color)
 {
     m_color = color;
-    if (color != 0)
-        return {};
-    m_isEngineTurn = true;
-    return {"white", "go"};
+    m_hasSide = color != 0;
+}
+
+QByteArrayList QtEngineDialogue::moveReplayed(const GameMove& move)
+{
+    QByteArrayList lines;
+    if (!m_isForced)
+        lines.append("force");
+    m_isForced = true;
+    m_hasSide = false;
+    lines.append(QByteArray::fromStdString(writeMove(move)));
+    return lines;
 }
 
 QByteArrayList QtEngineDialogue::moveApplied(const GameMove& move)
@@ -60,18 +74,30 @@ QByteArrayList QtEngineDialogue::moveApplied(const GameMove& move)
         m_asksSinceOwnMove = 0;
         return {};
     }
+    QByteArrayList lines;
+    if (!m_hasSide)
+        lines = m_isForced ? QByteArrayList{"playother"} : opening();
+    m_hasSide = true;
     m_isEngineTurn = true;
-    return {QByteArray::fromStdString(writeMove(move))};
+    lines.append(QByteArray::fromStdString(writeMove(move)));
+    return lines;
 }
 
-QtEngineDialogue::Answer QtEngineDialogue::askedToMove()
+QtEngineDialogue::Ask QtEngineDialogue::askedToMove()
 {
+    Ask ask;
+    if (!m_hasSide) {
+        ask.lines = m_isForced ? QByteArrayList{"go"} : opening();
+        m_hasSide = true;
+        m_isEngineTurn = true;
+    }
     // The engine may have answered before the game asked: only a second
     // ask tells that the answer was not taken.
     if (++m_asksSinceOwnMove < 2 || !m_offeredMove)
-        return {};
-    return engineError(m_engineName + " played " + QString::fromStdString(writeMove(*m_offeredMove)) +
-                       ", a move the rules refuse; it will not offer another.");
+        return ask;
+    ask.answer = engineError(m_engineName + " played " + QString::fromStdString(writeMove(*m_offeredMove)) +
+                               ", a move the rules refuse; it will not offer another.");
+    return ask;
 }
 
 QByteArrayList QtEngineDialogue::quit() const

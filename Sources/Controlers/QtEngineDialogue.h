@@ -14,9 +14,12 @@
 // line the engine writes becomes what it means for the game.
 //
 // Sent: "white" and "go" when the engine moves first, the other side's moves
-// in coordinates, "quit". Read: "My move is: e7e5" (GNU Chess itself puts a
-// blank before the colon), "Error (no move): ..." when the engine has none,
-// "Error (engine): ..." when it stopped; anything else means nothing.
+// in coordinates, "quit". A game that holds moves it replayed before its
+// loop began sends "force" and every one of them, both sides', then "go" on
+// the engine's turn, or "playother" before the other side's next move. Read:
+// "My move is: e7e5" (GNU Chess itself puts a blank before the colon),
+// "Error (no move): ..." when the engine has none, "Error (engine): ..."
+// when it stopped; anything else means nothing.
 //
 // A move or "no move" counts only on the engine's turn, which begins when
 // it is sent "go" or the other side's move and ends with its move: a line
@@ -37,6 +40,14 @@ public:
         QString reason;
     };
 
+    // What the game asking for a move comes to: the lines that set the
+    // engine thinking when nothing has yet, and the answer.
+    struct Ask
+    {
+        QByteArrayList lines;
+        Answer answer;
+    };
+
     // More lines than this without a move, and the engine is talking to
     // itself: an engine error.
     static constexpr int maxLinesWithoutMove = 300;
@@ -44,13 +55,17 @@ public:
     // engineName: who the person is told failed, e.g. "GNU Chess".
     explicit QtEngineDialogue(QString engineName = QStringLiteral("GNU Chess"));
 
-    QByteArrayList setColor(int color);
+    // The engine is told its side at the first move asked or applied, when
+    // the moves the game replayed are known.
+    void setColor(int color);
+    // A move the game replayed before its loop began, either side's.
+    QByteArrayList moveReplayed(const GameMove& move);
     // Any move the game applied: the other side's is sent, the engine's own
     // means the game accepted it.
     QByteArrayList moveApplied(const GameMove& move);
     // The game wants a move. Asked twice before it applied one of the
     // engine's moves, it refused the first answer: an engine error.
-    Answer askedToMove();
+    Ask askedToMove();
     QByteArrayList quit() const;
 
     Answer read(QByteArray line);
@@ -60,6 +75,11 @@ private:
 
     QString m_engineName;
     int m_color = -1;
+    // Whether the bridge knows the side the engine plays: Black is its
+    // own choice, any other needs telling.
+    bool m_hasSide = false;
+    // Moves were replayed and the engine plays no side until told.
+    bool m_isForced = false;
     bool m_isEngineTurn = false;
     // The engine's last move, until the game applies it.
     std::optional<GameMove> m_offeredMove;

@@ -62,7 +62,7 @@ void QtGNUChessControler::setColor(int color)
 {
     assert(m_isStarted);
     Controler<ChessBoard>::setColor(color);
-    post([this, color] { send(m_dialogue.setColor(color)); });
+    post([this, color] { m_dialogue.setColor(color); });
 }
 
 void QtGNUChessControler::notify(const GameMove& move)
@@ -70,9 +70,18 @@ void QtGNUChessControler::notify(const GameMove& move)
     post([this, move] { send(m_dialogue.moveApplied(move)); });
 }
 
+void QtGNUChessControler::notifyReplayed(const GameMove& move)
+{
+    post([this, move] { send(m_dialogue.moveReplayed(move)); });
+}
+
 QtGNUChessControler::GameMove QtGNUChessControler::getMove()
 {
-    post([this] { hear(m_dialogue.askedToMove()); });
+    post([this] {
+        const QtEngineDialogue::Ask ask = m_dialogue.askedToMove();
+        send(ask.lines);
+        hear(ask.answer);
+    });
     std::unique_lock<std::mutex> lock(m_mutex);
     const auto isAnswered = [this] { return isStopped() || m_answer || m_hasFailed; };
     qDebug() << "Strating to wait";

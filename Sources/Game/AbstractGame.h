@@ -6,6 +6,7 @@
 
 #include <mutex>
 #include <string>
+#include <vector>
 
 // The game as the launcher thread and the window see it.
 class AbstractGame
@@ -24,6 +25,8 @@ public:
     virtual GameState getState() = 0;
     // The last accepted move; a default move before the first.
     virtual Move<Board2D::Coords> getLastMove() = 0;
+    // Every accepted move in the order played.
+    virtual std::vector<Move<Board2D::Coords>> getMoves() = 0;
     // True when loading failed.
     virtual bool load(const std::string& path) = 0;
     virtual bool save(const std::string& path) = 0;

@@ -15,6 +15,9 @@ public:
     // Blocks until the player has chosen a move. After stop() it returns
     // promptly with a move that is not valid.
     virtual GameMove getMove() = 0;
+    // A move the game took in from a record before its loop began rather
+    // than from a player; most players hear it like any other.
+    virtual void notifyReplayed(const GameMove& move) { this->notify(move); }
     virtual void setColor(int color) { m_color = color; }
     int getColor() const { return m_color; }
 

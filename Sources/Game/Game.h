@@ -10,7 +10,9 @@
 #include <atomic>
 #include <cassert>
 #include <iostream>
+#include <cstddef>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,15 @@ class Game : public AbstractGame
 {
 public:
     using GameMove = Move<typename Board::Coords>;
+
+    // A move replay() refused: its place in the list, the position it met
+    // and the state of the game there, over when the move came after the end.
+    struct Refusal
+    {
+        std::size_t m_index = 0;
+        Board m_board;
+        GameState m_state;
+    };
 
     Game() = default;
     ~Game() override;
@@ -39,6 +50,13 @@ public:
     int getSideToMove() override { return getState().m_sideToMove; }
     GameState getState() override;
     GameMove getLastMove() override;
+    std::vector<GameMove> getMoves() override;
+    // Plays these moves after those the game holds, before its loop runs,
+    // each judged by the rules as the loop judges it; players and renderers
+    // hear them as they hear played moves. Needs both players. When a move
+    // is refused the game is left exactly as it was.
+    std::optional<Refusal> replay(std::vector<GameMove> moves);
+    // Reads the moves of a saved file and replays them.
     bool load(const std::string& path) override;
     bool save(const std::string& path) override;
     std::string getLastError() const override { return m_lastError; }
@@ -52,8 +70,9 @@ private:
     bool start();
     // One turn with a move already chosen; returns whether it was accepted.
     bool playMove(GameMove& move);
-    // What a move the rules have accepted changes; the players are told.
-    void acceptMove(GameMove& move);
+    // What a move the rules have accepted changes; the players are told,
+    // of a replayed move as such.
+    void acceptMove(GameMove& move, bool isReplayed = false);
     void notifyRenderers(const GameMove& move);
 
     std::vector<Controler<Board>*> m_controlers;
@@ -142,7 +161,7 @@ bool Game<Board, Rules>::playMove(GameMove& move)
 }
 
 template <class Board, class Rules>
-void Game<Board, Rules>::acceptMove(GameMove& move)
+void Game<Board, Rules>::acceptMove(GameMove& move, bool isReplayed)
 {
     const int side = m_turn & 1;
     {
@@ -151,7 +170,12 @@ void Game<Board, Rules>::acceptMove(GameMove& move)
         m_board.applyMove(move);
         m_lastMove = move;
     }
-    m_notifier.notifyListeners(move);
+    if (isReplayed) {
+        for (Controler<Board>* pControler : m_controlers)
+            pControler->notifyReplayed(move);
+    } else {
+        m_notifier.notifyListeners(move);
+    }
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_history.add(move);
@@ -207,10 +231,52 @@ bool Game<Board, Rules>::save(const std::string& path)
 }
 
 template <class Board, class Rules>
+std::vector<typename Game<Board, Rules>::GameMove> Game<Board, Rules>::getMoves()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_history.getMoves();
+}
+
+template <class Board, class Rules>
+std::optional<typename Game<Board, Rules>::Refusal> Game<Board, Rules>::replay(std::vector<GameMove> moves)
+{
+    assert(m_controlers.size() == 2);
+    // The moves are judged on a copy first, so that a refused one leaves
+    // this game exactly as it was.
+    Game judge;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        judge.m_board = m_board;
+        judge.m_history = m_history;
+        judge.m_state = m_state;
+    }
+    judge.m_rules = m_rules;
+    if (!m_isStarted)
+        judge.m_rules.initBoard(judge.m_board);
+    judge.m_turn = m_turn;
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        GameMove& move = moves[i];
+        if (judge.m_state.isOver() || move.m_color != (judge.m_turn & 1)
+            || !(move.m_isValid && judge.m_rules.isValidMove(judge.m_board, move)))
+            return Refusal{i, judge.m_board, judge.m_state};
+        judge.acceptMove(move);
+    }
+
+    // The rules have judged every move (adding what they add to a move);
+    // the same moves now change this game, turn by turn.
+    start();
+    for (GameMove& move : moves) {
+        acceptMove(move, true);
+        notifyRenderers(move);
+    }
+    return std::nullopt;
+}
+
+template <class Board, class Rules>
 bool Game<Board, Rules>::load(const std::string& path)
 {
     m_lastError.clear();
-    std::vector<SavedMove> moves = HistorySaver().load(path, m_lastError);
+    const std::vector<SavedMove> saved = HistorySaver().load(path, m_lastError);
     if (!m_lastError.empty())
         return true;
     if (!m_isStarted && m_controlers.size() != 2) {
@@ -218,35 +284,15 @@ bool Game<Board, Rules>::load(const std::string& path)
                     + std::to_string(m_controlers.size());
         return true;
     }
-
-    // The whole file is played on a copy first, so that a move the rules
-    // refuse leaves this game exactly as it was.
-    Game replay;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        replay.m_board = m_board;
-        replay.m_history = m_history;
-        replay.m_state = m_state;
-    }
-    replay.m_rules = m_rules;
-    if (!m_isStarted)
-        replay.m_rules.initBoard(replay.m_board);
-    replay.m_turn = m_turn;
-    for (SavedMove& saved : moves) {
-        const bool isOver = replay.m_state.isOver();
-        if (isOver || saved.m_move.m_color != (replay.m_turn & 1) || !replay.playMove(saved.m_move)) {
-            const char* reason = isOver ? " comes after the end of the game" : " is not a legal move";
-            m_lastError = HistorySaver::describeLine(path, saved.m_line, HistorySaver::quote(saved.m_word) + reason);
-            return true;
-        }
-    }
-
-    // The rules have judged every move on the copy (adding what they add to
-    // a move); the same moves now change this game, turn by turn.
-    start();
-    for (SavedMove& saved : moves) {
-        acceptMove(saved.m_move);
-        notifyRenderers(saved.m_move);
-    }
-    return false;
+    std::vector<GameMove> moves;
+    moves.reserve(saved.size());
+    for (const SavedMove& move : saved)
+        moves.push_back(move.m_move);
+    const std::optional<Refusal> refusal = replay(std::move(moves));
+    if (!refusal)
+        return false;
+    const SavedMove& refused = saved[refusal->m_index];
+    const char* reason = refusal->m_state.isOver() ? " comes after the end of the game" : " is not a legal move";
+    m_lastError = HistorySaver::describeLine(path, refused.m_line, HistorySaver::quote(refused.m_word) + reason);
+    return true;
 }

@@ -31,3 +31,16 @@ const Move<Board2D::Coords>& History::getWaitingMove() const
     assert(hasWaitingMove());
     return m_current.first;
 }
+
+std::vector<Move<Board2D::Coords>> History::getMoves() const
+{
+    std::vector<Move<Board2D::Coords>> moves;
+    moves.reserve(2 * m_entries.size() + 1);
+    for (const HistoryEntry& entry : m_entries) {
+        moves.push_back(entry.first);
+        moves.push_back(entry.second);
+    }
+    if (m_isWhiteWaiting)
+        moves.push_back(m_current.first);
+    return moves;
+}

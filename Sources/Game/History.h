@@ -29,6 +29,9 @@ public:
     bool hasWaitingMove() const { return m_isWhiteWaiting; }
     const Move<Board2D::Coords>& getWaitingMove() const;
 
+    // Every move in the order played, White's waiting move last.
+    std::vector<Move<Board2D::Coords>> getMoves() const;
+
 private:
     std::vector<HistoryEntry> m_entries;
     HistoryEntry m_current;

@@ -1,34 +1,32 @@
 #include "GameFileReader.h"
 
-#include "Game/HistorySaver.h"
-#include "Game/MoveReplay.h"
 #include "Game/PgnReader.h"
 #include "Game/San.h"
 #include "GameWording.h"
 #include "PgnGameChooser.h"
 
-#include <QDir>
-#include <QTemporaryFile>
-
-GameFileReader::GameFileReader() = default;
-
-GameFileReader::~GameFileReader() = default;
-
 bool GameFileReader::read(const QString& path, GameFileType type, QWidget* pParent, QString& error)
 {
     error.clear();
+    m_type = type;
+    m_path = path;
+    m_pgnMoves.clear();
     m_tags = PgnTags();
-    if (type == GameFileType::Pgn)
-        return readPgn(path, pParent, error);
-    m_replayPath = GameFiles::toFileName(path);
-    return true;
+    return type == GameFileType::Pgn ? readPgn(path, pParent, error) : true;
 }
 
 bool GameFileReader::replayInto(ChessGame& game, QString& error) const
 {
-    if (!game.load(m_replayPath))
+    if (m_type == GameFileType::Chess) {
+        if (!game.load(GameFiles::toFileName(m_path)))
+            return true;
+        error = QString::fromStdString(game.getLastError());
+        return false;
+    }
+    const std::optional<ChessGame::Refusal> refusal = game.replay(m_pgnMoves);
+    if (!refusal)
         return true;
-    error = QString::fromStdString(game.getLastError());
+    error = describe(*refusal);
     return false;
 }
 
@@ -52,41 +50,19 @@ bool GameFileReader::readPgn(const QString& path, QWidget* pParent, QString& err
         error = QString::fromStdString(reason);
         return false;
     }
-    if (!checkMoves(path, game, error))
-        return false;
-
-    History history;
-    for (const Move<Board2D::Coords>& move : game.m_moves)
-        history.add(move);
-    m_pgnMoves = std::make_unique<QTemporaryFile>(QDir::temp().filePath(QStringLiteral("sixtyfour-XXXXXX.chess")));
-    if (!m_pgnMoves->open()) {
-        error = tr("%1: its moves cannot be copied for the game (%2)").arg(path, m_pgnMoves->errorString());
-        return false;
-    }
-    // Only its name is needed, and it goes with the reader.
-    m_pgnMoves->close();
-    const std::string copy = GameFiles::toFileName(m_pgnMoves->fileName());
-    if (!HistorySaver().save(copy, history, reason)) {
-        error = QString::fromStdString(reason);
-        return false;
-    }
-    m_replayPath = copy;
+    m_pgnMoves = std::move(game.m_moves);
     m_tags = game.m_tags;
     return true;
 }
 
-bool GameFileReader::checkMoves(const QString& path, const PgnGame& game, QString& error)
+QString GameFileReader::describe(const ChessGame::Refusal& refusal) const
 {
-    ChessBoard board;
-    GameState end;
-    const std::size_t played = countPlayableMoves<ChessBoard, ChessRules>(game.m_moves, board, end);
-    if (played == game.m_moves.size())
-        return true;
-    const Move<Board2D::Coords>& move = game.m_moves[played];
+    const Move<Board2D::Coords>& move = m_pgnMoves[refusal.m_index];
     const QString turn = move.m_color == White ? tr("White's move %1") : tr("Black's move %1");
-    const QString reason = end.isOver() ? tr("comes after the end of the game (%1)").arg(GameWording::getOutcome(end))
-                                        : tr("is not a legal move");
-    error = QStringLiteral("%1: %2 '%3' %4")
-                .arg(path, turn.arg(played / 2 + 1), QString::fromStdString(writeSan(board, move)), reason);
-    return false;
+    const QString reason = refusal.m_state.isOver()
+                             ? tr("comes after the end of the game (%1)").arg(GameWording::getOutcome(refusal.m_state))
+                             : tr("is not a legal move");
+    return QStringLiteral("%1: %2 '%3' %4")
+        .arg(m_path, turn.arg(refusal.m_index / 2 + 1),
+             QString::fromStdString(writeSan(refusal.m_board, move)), reason);
 }

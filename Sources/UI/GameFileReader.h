@@ -9,29 +9,22 @@
 #include <QCoreApplication>
 #include <QString>
 
-#include <memory>
 #include <string>
+#include <vector>
 
-class QTemporaryFile;
 class QWidget;
 
 // A saved game the person chose to load, read and ready to be replayed into
 // a new game, as often as needed. A ".chess" file is replayed by the game
-// itself. From a PGN file the person picks a game when it holds several; its
-// moves are judged first, so that a refused one is named as the file writes
-// it, then handed to the game as a ".chess" file of their own, the one way a
-// game takes in its past.
+// itself, which names a refused move by its line. From a PGN file the person
+// picks a game when it holds several; its moves are replayed as read, and a
+// refused one is named in standard notation with its move number.
 class GameFileReader
 {
     Q_DECLARE_TR_FUNCTIONS(GameFileReader)
 
 public:
     using ChessGame = Game<ChessBoard, ChessRules>;
-
-    GameFileReader();
-    ~GameFileReader();
-    GameFileReader(const GameFileReader&) = delete;
-    GameFileReader& operator=(const GameFileReader&) = delete;
 
     // False when the file cannot be loaded, error then saying why, or when
     // the person chose none of its games, error then empty.
@@ -44,10 +37,11 @@ public:
 
 private:
     bool readPgn(const QString& path, QWidget* pParent, QString& error);
-    // Refuses a game that goes on after the end the rules see, naming the move.
-    static bool checkMoves(const QString& path, const PgnGame& game, QString& error);
+    // Why the game refused a move of the PGN game.
+    QString describe(const ChessGame::Refusal& refusal) const;
 
-    std::string m_replayPath;
-    std::unique_ptr<QTemporaryFile> m_pgnMoves;
+    GameFileType m_type = GameFileType::Chess;
+    QString m_path;
+    std::vector<Move<Board2D::Coords>> m_pgnMoves;
     PgnTags m_tags;
 };

@@ -69,17 +69,10 @@ void GameWidget::clearGame()
 {
     enableGameActions(false);
     m_moveList->follow(nullptr, nullptr);
-    if (m_launcher) {
-        // Every player returns from a waiting getMove(), so the loop ends
-        // and the thread with it; nothing of the game runs after wait().
-        m_game->stop();
-        m_launcher->wait();
-        delete m_launcher;
-    }
+    stopLauncher();
     // The record goes with the view.
     delete m_display;
     delete m_game;
-    m_launcher = nullptr;
     m_game = nullptr;
     m_display = nullptr;
     m_record = nullptr;
@@ -95,6 +88,11 @@ void GameWidget::newGame()
     startLauncher();
     resize(800, 600);
     enableGameActions(true);
+}
+
+bool GameWidget::canTakeBack() const
+{
+    return m_record && getTakeBack().countMoves(m_record->getMoves(), m_display->getState()) > 0;
 }
 
 void GameWidget::loadGame()
@@ -113,19 +111,17 @@ void GameWidget::loadGame()
             QMessageBox::warning(this, tr("Load game"), error);
         return;
     }
-    // Two people continue a loaded game: the engine player cannot yet be
-    // told a game it did not play from the start.
+    // Replayed for two people first, so that a file the game refuses is
+    // reported before anyone is asked to play it.
     Assembly loaded;
-    if (!replay(file, {PersonPlayer, PersonPlayer}, loaded))
+    if (!replay(file, {{PersonPlayer, PersonPlayer}, {}}, loaded))
+        return;
+    const std::optional<Sides> sides = askLoadedGameSides();
+    if (!sides || (sides->players != loaded.players && !replay(file, *sides, loaded)))
         return;
     loaded.fileName = QFileInfo(path).fileName();
     loaded.tags = file.getTags();
-    clearGame();
-    showGame(std::move(loaded));
-    enableGameActions(true);
-    // A game saved after its end is shown, not played on.
-    if (!announceOutcome())
-        startLauncher();
+    continueGame(std::move(loaded));
 }
 
 void GameWidget::saveGame()
@@ -154,6 +150,24 @@ void GameWidget::saveGame()
     }
     m_fileName = QFileInfo(path).fileName();
     showTitle();
+}
+
+void GameWidget::takeBack()
+{
+    if (!canTakeBack())
+        return;
+    // The game's own moves, once its thread has stopped: an engine's reply
+    // may have come after the view last showed the game.
+    stopLauncher();
+    std::vector<Move<Board2D::Coords>> moves = m_game->getMoves();
+    moves.resize(moves.size() - getTakeBack().countMoves(moves, m_game->getState()));
+    Assembly next = createGame(GameFactory::chess, m_players, m_engines);
+    // The same rules accepted these moves once.
+    [[maybe_unused]] const bool isRefused = next.game->replay(moves).has_value();
+    assert(!isRefused);
+    next.fileName = m_fileName;
+    next.tags = m_tags;
+    continueGame(std::move(next));
 }
 
 void GameWidget::copyPgn()
@@ -209,6 +223,10 @@ void GameWidget::createGameMenu()
     m_saveAction = menu->addAction(tr("&Save"));
     m_saveAction->setShortcuts(QKeySequence::Save);
     connect(m_saveAction, &QAction::triggered, this, &GameWidget::saveGame);
+    menu->addSeparator();
+    m_takeBackAction = menu->addAction(tr("&Take Back"));
+    m_takeBackAction->setShortcuts(QKeySequence::Undo);
+    connect(m_takeBackAction, &QAction::triggered, this, &GameWidget::takeBack);
     menu->addSeparator();
     m_copyPgnAction = menu->addAction(tr("Copy &PGN"));
     connect(m_copyPgnAction, &QAction::triggered, this, &GameWidget::copyPgn);
@@ -274,14 +292,51 @@ void GameWidget::createControlers(Assembly& assembly)
     }
 }
 
-bool GameWidget::replay(const GameFileReader& file, const QList<int>& players, Assembly& loaded)
+bool GameWidget::replay(const GameFileReader& file, const Sides& sides, Assembly& loaded)
 {
-    loaded = createGame(GameFactory::chess, players);
+    loaded = createGame(GameFactory::chess, sides.players, sides.engines);
     QString error;
     if (file.replayInto(*loaded.game, error))
         return true;
     QMessageBox::warning(this, tr("Load game"), error);
     return false;
+}
+
+std::optional<GameWidget::Sides> GameWidget::askLoadedGameSides()
+{
+    const Sides people{{PersonPlayer, PersonPlayer}, {}};
+    // Without an engine there is no choice to offer.
+    const EngineCatalog catalog;
+    if (catalog.getEngines().isEmpty())
+        return people;
+    NewGameDialog dialog(catalog, this);
+    dialog.setWindowTitle(tr("Load game"));
+    dialog.setPlayers(people.players);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return Sides{dialog.getPlayers(), dialog.getEngines()};
+}
+
+void GameWidget::continueGame(Assembly assembly)
+{
+    clearGame();
+    showGame(std::move(assembly));
+    enableGameActions(true);
+    // A game saved after its end is shown, not played on.
+    if (!announceOutcome())
+        startLauncher();
+}
+
+void GameWidget::stopLauncher()
+{
+    if (!m_launcher)
+        return;
+    // Every player returns from a waiting getMove(), so the loop ends and
+    // the thread with it; nothing of the game runs after wait().
+    m_game->stop();
+    m_launcher->wait();
+    delete m_launcher;
+    m_launcher = nullptr;
 }
 
 void GameWidget::showGame(Assembly assembly)
@@ -296,6 +351,7 @@ void GameWidget::showGame(Assembly assembly)
         connect(m_display, &Qt2DDisplay::waitingMovesCancelled, person, &QtControler::cancelMoves);
     }
     connect(m_display, &Qt2DDisplay::stateChanged, this, &GameWidget::showState);
+    connect(m_display, &Qt2DDisplay::stateChanged, this, &GameWidget::updateTakeBack);
     connect(m_display, &Qt2DDisplay::moveRefused, this, [this](const CMove&, const QString& reason) {
         if (!m_display->isReviewing())
             m_status->setText(GameWording::getRefusal(reason));
@@ -303,6 +359,8 @@ void GameWidget::showGame(Assembly assembly)
     m_moveList->follow(m_record, m_display);
     m_moveList->show();
     m_game = assembly.game.release();
+    m_players = assembly.players;
+    m_engines = assembly.engines;
     QStringList engineNames;
     for (const EngineChoice& engine : assembly.engines)
         engineNames.append(engine.name);
@@ -317,6 +375,17 @@ void GameWidget::enableGameActions(bool isEnabled)
 {
     for (QAction* action : {m_saveAction, m_copyPgnAction, m_copyFenAction})
         action->setEnabled(isEnabled);
+    m_takeBackAction->setEnabled(isEnabled && canTakeBack());
+}
+
+void GameWidget::updateTakeBack()
+{
+    m_takeBackAction->setEnabled(canTakeBack());
+}
+
+TakeBack GameWidget::getTakeBack() const
+{
+    return TakeBack({m_players.value(White) == PersonPlayer, m_players.value(Black) == PersonPlayer});
 }
 
 void GameWidget::showTitle()

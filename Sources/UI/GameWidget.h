@@ -5,6 +5,7 @@
 #include "Game/GameState.h"
 #include "Game/Pgn.h"
 #include "Game/Rules/ChessRules.h"
+#include "Game/TakeBack.h"
 #include "EngineCatalog.h"
 #include "GameFactory.h"
 #include "GameWording.h"
@@ -14,6 +15,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class GameFileReader;
 class GameLauncher;
@@ -42,6 +44,8 @@ public:
     // Stops the game thread and waits for it, then deletes the view and the
     // game (which deletes its players).
     void clearGame();
+    // Whether Take Back is offered where the game stands.
+    bool canTakeBack() const;
 
 public slots:
     void newGame();
@@ -49,6 +53,9 @@ public slots:
     // The current game goes on untouched unless the chosen file replays.
     void loadGame();
     void saveGame();
+    // A new game with the same players replays the moves before those
+    // taken back and goes on.
+    void takeBack();
     // The game as PGN, and the position the board shows as FEN.
     void copyPgn();
     void copyFen();
@@ -86,16 +93,35 @@ private:
         PgnTags tags;
     };
 
+    // Who plays each side, White's first.
+    struct Sides
+    {
+        // One PlayerKind per side.
+        QList<int> players;
+        // The engine of each engine side; GNU Chess at full strength for a
+        // side without one.
+        QList<EngineChoice> engines;
+    };
+
     void createGameMenu();
     void createStatusBar();
     Assembly createGame(GameType type, const QList<int>& players, const QList<EngineChoice>& engines = {});
     void createControlers(Assembly& assembly);
     // Replays the file into a new game for these players; false, and the
     // person told why, when the game refuses it.
-    bool replay(const GameFileReader& file, const QList<int>& players, Assembly& loaded);
+    bool replay(const GameFileReader& file, const Sides& sides, Assembly& loaded);
+    // Who continues a loaded game; two people unless an engine can play
+    // and the person chooses it. None when the person cancelled.
+    std::optional<Sides> askLoadedGameSides();
+    // Makes a game that already holds its moves current and plays it on,
+    // unless it is over.
+    void continueGame(Assembly assembly);
+    void stopLauncher();
     // Puts the game and its view in the window and makes it current.
     void showGame(Assembly assembly);
     void enableGameActions(bool isEnabled);
+    void updateTakeBack();
+    TakeBack getTakeBack() const;
     void showTitle();
     void showReview(const QString& description);
     void startLauncher();
@@ -114,11 +140,16 @@ private:
     Qt2DDisplay* m_display = nullptr;
     MoveListModel* m_record = nullptr;
     QAction* m_saveAction = nullptr;
+    QAction* m_takeBackAction = nullptr;
     QAction* m_copyPgnAction = nullptr;
     QAction* m_copyFenAction = nullptr;
     OrientationMenu* m_viewMenu = nullptr;
     MoveListDock* m_moveList = nullptr;
     QLabel* m_status = nullptr;
+    // One PlayerKind per side of the current game, White's first.
+    QList<int> m_players;
+    // The engine of each engine side of the current game.
+    QList<EngineChoice> m_engines;
     GameWording m_wording;
     // The file last saved or loaded, shown in the title.
     QString m_fileName;

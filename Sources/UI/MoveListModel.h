@@ -8,6 +8,7 @@
 #include <QAbstractTableModel>
 #include <QString>
 
+#include <deque>
 #include <vector>
 
 // The moves of one game as players write them, a full move a row: White's
@@ -56,5 +57,6 @@ public slots:
     void addMove(const CMove& move, const ChessBoard& before, const ChessBoard& after, const GameState& state);
 
 private:
-    std::vector<Entry> m_entries;
+    // A deque, so that a long game's positions are never copied as it grows.
+    std::deque<Entry> m_entries;
 };

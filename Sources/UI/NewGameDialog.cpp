@@ -45,6 +45,16 @@ QList<int> NewGameDialog::getPlayers() const
     return players;
 }
 
+void NewGameDialog::setPlayers(const QList<int>& players)
+{
+    m_isRemembering = false;
+    for (int i = 0; i < m_sides.size() && i < players.size(); ++i) {
+        QComboBox* combo = m_sides[i].players;
+        const bool isEngine = players[i] == EnginePlayer && !m_engines.isEmpty();
+        combo->setCurrentIndex(isEngine ? 0 : combo->findText(QLatin1String(personEntry)));
+    }
+}
+
 QList<EngineChoice> NewGameDialog::getEngines() const
 {
     QList<EngineChoice> engines;
@@ -61,7 +71,8 @@ QList<EngineChoice> NewGameDialog::getEngines() const
 
 void NewGameDialog::accept()
 {
-    rememberChoices();
+    if (m_isRemembering)
+        rememberChoices();
     QDialog::accept();
 }
 

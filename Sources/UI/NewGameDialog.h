@@ -29,6 +29,10 @@ public:
     QList<int> getPlayers() const;
     // One per side, White's first; an empty entry for a person.
     QList<EngineChoice> getEngines() const;
+    // Chooses these kinds, one per side, White's first, the first engine
+    // for an engine side. Choices then made are the caller's (continuing a
+    // loaded game): they are not remembered for the next new game.
+    void setPlayers(const QList<int>& players);
 
     void accept() override;
 
@@ -48,6 +52,7 @@ private:
     void rememberChoices() const;
 
     QList<EngineChoice> m_engines;
+    bool m_isRemembering = true;
     QComboBox* m_gameTypeCombo = nullptr;
     QWidget* m_playersWidget = nullptr;
     QVBoxLayout* m_playersLayout = nullptr;

@@ -94,6 +94,36 @@ TEST_F(BridgeWithFakeEngine, CarriesPromotionsBothWaysInLowercase)
     EXPECT_NE(std::find(log.begin(), log.end(), "position startpos moves a7a8n"), log.end());
 }
 
+// A game that did not start with this engine: its moves are recorded, then
+// the engine is given its side, and its first search is the whole game.
+TEST_F(BridgeWithFakeEngine, ReplayedMovesReachTheEngineWithItsFirstSearch)
+{
+    struct Case { const char* name; std::vector<std::string> lines; const char* position; };
+    const Case cases[] = {
+        {"engine to move", {"force", "e2e4", "e7e5", "g1f3", "go"},
+         "position startpos moves e2e4 e7e5 g1f3"},
+        {"engine as Black, White to move", {"force", "e2e4", "e7e5", "playother", "g1f3"},
+         "position startpos moves e2e4 e7e5 g1f3"},
+        {"engine as White, Black to move", {"force", "e2e4", "e7e5", "g1f3", "playother", "b8c6"},
+         "position startpos moves e2e4 e7e5 g1f3 b8c6"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(m_folder.path("engine.log"));
+        BridgeProcess bridge(environment());
+        for (const std::string& line : c.lines)
+            bridge.send(line);
+        EXPECT_EQ(bridge.readMove(), "e2e4");
+        expectCleanQuit(bridge);
+        std::vector<std::string> searches;
+        for (const std::string& line : engineLog()) {
+            if (line.rfind("position", 0) == 0)
+                searches.push_back(line);
+        }
+        EXPECT_EQ(searches, std::vector<std::string>{c.position}) << "no search before the last move";
+    }
+}
+
 TEST_F(BridgeWithFakeEngine, TakesTheMoveTimeFromTheEnvironment)
 {
     struct Case { std::optional<std::string> setting; const char* expectedGo; };

@@ -5,6 +5,7 @@
 #include "Game/MoveText.h"
 #include "Game/Rules/ChessRules.h"
 #include "Game/San.h"
+#include "LegalMoves.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -214,11 +215,7 @@ TEST(SanTest, EveryLegalMoveReadsBackFromItsText)
         ChessBoard& board = position.m_board;
         int side = White;
         for (int ply = 0; ply < 120; ++ply) {
-            std::vector<ChessMove> moves;
-            rules.forEachLegalMove(board, side, [&moves](ChessMove& move) {
-                moves.push_back(move);
-                return true;
-            });
+            const std::vector<ChessMove> moves = legalMovesOf(board, side);
             if (moves.empty())
                 break;
             std::set<std::string> texts;

@@ -5,6 +5,7 @@
 // Script steps:
 //   color N          the engine plays side N
 //   white e2e4       the game applied a move of that side
+//   replay e2e4      the game replayed a move, sides taking turns from White
 //   ask              the game wants the engine's move
 //   quit
 //   < TEXT           the engine wrote the line TEXT ("\r" and "\0" as such)
@@ -56,12 +57,16 @@ public:
             line.replace("\\r", "\r").replace("\\0", QByteArray(1, '\0'));
             add(m_dialogue.read(line));
         } else if (step.startsWith("color ")) {
-            add(m_dialogue.setColor(step.mid(6).toInt()));
+            m_dialogue.setColor(step.mid(6).toInt());
         } else if (step.startsWith("white ") || step.startsWith("black ")) {
             const int color = step.startsWith("white") ? 0 : 1;
             add(m_dialogue.moveApplied(parseMove(step.mid(6).toStdString(), color)));
+        } else if (step.startsWith("replay ")) {
+            add(m_dialogue.moveReplayed(parseMove(step.mid(7).toStdString(), m_replayed++ % 2)));
         } else if (step == "ask") {
-            add(m_dialogue.askedToMove());
+            const QtEngineDialogue::Ask ask = m_dialogue.askedToMove();
+            add(ask.lines);
+            add(ask.answer);
         } else if (step == "quit") {
             add(m_dialogue.quit());
         } else {
@@ -85,6 +90,7 @@ private:
 
     QtEngineDialogue m_dialogue;
     QStringList m_lines;
+    int m_replayed = 0;
 };
 }
 
@@ -103,7 +109,10 @@ void TestEngineDialogue::transcript_data()
     QTest::addColumn<QStringList>("expected");
 
     // What is sent.
-    QTest::newRow("engine as White opens") << QStringList{"color 0"} << QStringList{"> white", "> go"};
+    QTest::newRow("engine as White opens when asked") << QStringList{"color 0", "ask"} << QStringList{"> white", "> go"};
+    QTest::newRow("engine as White opens before a move of Black")
+        << QStringList{"color 0", "black e7e5"} << QStringList{"> white", "> go", "> e7e5"};
+    QTest::newRow("engine as White waits for either") << QStringList{"color 0"} << QStringList{};
     QTest::newRow("engine as Black waits") << QStringList{"color 1"} << QStringList{};
     QTest::newRow("the other side's moves are sent, its own are not")
         << QStringList{"color 1", "white e2e4", "ask", "< My move is: e7e5", "black e7e5", "white g1f3"}
@@ -111,6 +120,24 @@ void TestEngineDialogue::transcript_data()
     QTest::newRow("a promotion with its letter")
         << QStringList{"color 0", "black a2a1q", "black b2b1n"} << QStringList{"> white", "> go", "> a2a1q", "> b2b1n"};
     QTest::newRow("quit") << QStringList{"color 1", "quit"} << QStringList{"> quit"};
+
+    // A game that holds replayed moves: all of them, then the engine's side.
+    QTest::newRow("replayed, engine as Black to move")
+        << QStringList{"color 1", "replay e2e4", "replay e7e5", "replay g1f3", "ask", "< My move is: b8c6"}
+        << QStringList{"> force", "> e2e4", "> e7e5", "> g1f3", "> go", "move black b8c6"};
+    QTest::newRow("replayed, engine as White to move")
+        << QStringList{"color 0", "replay e2e4", "replay e7e5", "ask", "< My move is: g1f3"}
+        << QStringList{"> force", "> e2e4", "> e7e5", "> go", "move white g1f3"};
+    QTest::newRow("replayed, the other side to move first")
+        << QStringList{"color 1", "replay e2e4", "replay e7e5", "white g1f3", "ask", "< My move is: b8c6", "black b8c6",
+                       "white f1c4"}
+        << QStringList{"> force", "> e2e4", "> e7e5", "> playother", "> g1f3", "move black b8c6", "> f1c4"};
+    QTest::newRow("replayed, engine as White, Black to move first")
+        << QStringList{"color 0", "replay e2e4", "black e7e5", "< My move is: g1f3"}
+        << QStringList{"> force", "> e2e4", "> playother", "> e7e5", "move white g1f3"};
+    QTest::newRow("a move during the replay is no answer")
+        << QStringList{"color 1", "replay e2e4", "< My move is: e7e5", "ask", "< My move is: c7c5"}
+        << QStringList{"> force", "> e2e4", "> go", "move black c7c5"};
 
     // How a move is read.
     const QStringList asWhite = {"color 0", "ask"};
@@ -133,7 +160,11 @@ void TestEngineDialogue::transcript_data()
 
     // When a line is an answer.
     QTest::newRow("answer before the game asks")
-        << QStringList{"color 0", "< My move is: e2e4", "ask"} << opened + QStringList{"move white e2e4"};
+        << QStringList{"color 1", "white e2e4", "< My move is: e7e5", "ask"}
+        << QStringList{"> e2e4", "move black e7e5"};
+    QTest::newRow("a move before its first turn is no answer")
+        << QStringList{"color 0", "< My move is: e2e4", "ask", "< My move is: d2d4"}
+        << opened + QStringList{"move white d2d4"};
     QTest::newRow("a move before its turn is no answer, later either")
         << QStringList{"color 1", "< My move is: e7e5", "white e2e4", "ask", "< My move is: c7c5"}
         << QStringList{"> e2e4", "move black c7c5"};

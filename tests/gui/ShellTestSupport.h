@@ -30,6 +30,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -315,3 +316,68 @@ inline QString savedMoves(const QByteArray& content)
 {
     return QString::fromLatin1(content).simplified();
 }
+
+// A move a person drags, and the piece that must then stand on its target.
+struct PlayedMove
+{
+    const char* from;
+    const char* to;
+    int color;
+    int type;
+};
+
+// The real window shown in a scratch folder with scratch settings, its
+// modal dialogs answered by script: what the tests of whole games share.
+// A test class derives from it and calls setUp() from init() and
+// tearDown() from cleanup().
+class WindowFixture
+{
+protected:
+    void setUp()
+    {
+        m_settings = std::make_unique<ScratchSettings>();
+        m_folder = std::make_unique<WorkFolder>();
+        m_answerer = std::make_unique<ModalAnswerer>();
+        m_window = std::make_unique<GameWidget>();
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+
+    void tearDown()
+    {
+        QVERIFY2(m_answerer->unexpectedDialogs().isEmpty(), qPrintable(m_answerer->unexpectedDialogs().join(", ")));
+        m_window.reset();
+        m_answerer.reset();
+        m_folder.reset();
+        m_settings.reset();
+    }
+
+    // A new game for these players, named as the New Game dialog offers
+    // them, set up on the board; none on failure.
+    Qt2DDisplay* startGame(const QStringList& players = {QStringLiteral("Player"), QStringLiteral("Player")})
+    {
+        m_answerer->expect(answers::choosePlayers(players));
+        m_window->newGame();
+        Qt2DDisplay* view = boardView(*m_window);
+        if (!view || !QTest::qWaitFor([view] { return board::hasPiece(view, "e2", White, Pawn); }))
+            return nullptr;
+        return view;
+    }
+
+    // Drags the move; false unless the board comes to show it played.
+    bool play(const PlayedMove& move)
+    {
+        Qt2DDisplay* view = boardView(*m_window);
+        if (!view)
+            return false;
+        board::drag(view, move.from, move.to);
+        return QTest::qWaitFor([view, move] {
+            return board::hasPiece(view, move.to, move.color, move.type) && !board::pieceOn(view, move.from);
+        });
+    }
+
+    std::unique_ptr<ScratchSettings> m_settings;
+    std::unique_ptr<WorkFolder> m_folder;
+    std::unique_ptr<ModalAnswerer> m_answerer;
+    std::unique_ptr<GameWidget> m_window;
+};

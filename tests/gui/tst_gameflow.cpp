@@ -14,17 +14,9 @@ namespace {
 
 const QString person = QStringLiteral("Player");
 
-struct PlayedMove
-{
-    const char* from;
-    const char* to;
-    int color;
-    int type;
-};
-
 }
 
-class GameFlowTest : public QObject
+class GameFlowTest : public QObject, public WindowFixture
 {
     Q_OBJECT
 
@@ -51,57 +43,18 @@ private slots:
     void finishedGameIsShownNotPlayed();
 
 private:
-    // A game between two people, set up on the board; none on failure.
-    Qt2DDisplay* startGame();
-    // Drags the move; false unless the board comes to show it played.
-    bool play(const PlayedMove& move);
     // The game as Save writes it, in the scratch folder's savedGames.
     QString save(const QString& name);
-
-    std::unique_ptr<ScratchSettings> m_settings;
-    std::unique_ptr<WorkFolder> m_folder;
-    std::unique_ptr<ModalAnswerer> m_answerer;
-    std::unique_ptr<GameWidget> m_window;
 };
 
 void GameFlowTest::init()
 {
-    m_settings = std::make_unique<ScratchSettings>();
-    m_folder = std::make_unique<WorkFolder>();
-    m_answerer = std::make_unique<ModalAnswerer>();
-    m_window = std::make_unique<GameWidget>();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    setUp();
 }
 
 void GameFlowTest::cleanup()
 {
-    QVERIFY2(m_answerer->unexpectedDialogs().isEmpty(), qPrintable(m_answerer->unexpectedDialogs().join(", ")));
-    m_window.reset();
-    m_answerer.reset();
-    m_folder.reset();
-    m_settings.reset();
-}
-
-Qt2DDisplay* GameFlowTest::startGame()
-{
-    m_answerer->expect(answers::choosePlayers({person, person}));
-    m_window->newGame();
-    Qt2DDisplay* view = boardView(*m_window);
-    if (!view || !QTest::qWaitFor([view] { return board::hasPiece(view, "e2", White, Pawn); }))
-        return nullptr;
-    return view;
-}
-
-bool GameFlowTest::play(const PlayedMove& move)
-{
-    Qt2DDisplay* view = boardView(*m_window);
-    if (!view)
-        return false;
-    board::drag(view, move.from, move.to);
-    return QTest::qWaitFor([view, move] {
-        return board::hasPiece(view, move.to, move.color, move.type) && !board::pieceOn(view, move.from);
-    });
+    tearDown();
 }
 
 QString GameFlowTest::save(const QString& name)

@@ -1,7 +1,8 @@
 // The game's record in the real window: the move list beside the board
 // following the game, a past position shown from it through the mouse and the
 // keys while the game (and an engine) goes on, PGN through Save and Load with
-// the choice of a game and of the players, Copy PGN and Copy FEN.
+// the choice of a game and of the players, Copy PGN and Copy FEN, and Take
+// Back.
 
 #include "ShellTestSupport.h"
 
@@ -24,14 +25,6 @@ const QString person = QStringLiteral("Player");
 const QString engine = QStringLiteral("GNUChess");
 const QString pgnFilter = QStringLiteral("PGN (*.pgn)");
 const QString endHint = QStringLiteral(" — End returns to the game");
-
-struct PlayedMove
-{
-    const char* from;
-    const char* to;
-    int color;
-    int type;
-};
 
 QTableView* moveList(const GameWidget& window)
 {
@@ -104,7 +97,7 @@ QString casualTags(const QString& result)
 
 }
 
-class RecordTest : public QObject
+class RecordTest : public QObject, public WindowFixture
 {
     Q_OBJECT
 
@@ -123,12 +116,14 @@ private slots:
     void chosenGameOfAPgnFileIsLoaded();
     void brokenPgnLeavesTheGamePlaying_data();
     void brokenPgnLeavesTheGamePlaying();
-    void loadedGameIsPlayedByTwoPeople();
+    void loadAsksWhoPlaysWhenTheEngineCanPlay_data();
+    void loadAsksWhoPlaysWhenTheEngineCanPlay();
     void copiesTheGameAndTheShownPosition();
+    void takeBackBetweenPeople();
+    void takeBackAgainstTheEngine();
+    void takeBackAfterTheEnginesMate();
 
 private:
-    Qt2DDisplay* startGame(const QStringList& players = {person, person});
-    bool play(const PlayedMove& move);
     bool playAll(const QList<PlayedMove>& moves);
     // Loads the file through the menu's dialog; no other dialog expected.
     void load(const QString& name);
@@ -138,52 +133,21 @@ private:
     // GNU Chess as the scripted stand-in, in the scratch folder where the
     // window looks for it.
     void installFakeEngine(const QStringList& script);
-
-    std::unique_ptr<ScratchSettings> m_settings;
-    std::unique_ptr<WorkFolder> m_folder;
-    std::unique_ptr<ModalAnswerer> m_answerer;
-    std::unique_ptr<GameWidget> m_window;
+    // What the engines started by the window have read, in order.
+    QByteArray engineInput() const { return m_folder->read(QStringLiteral("fake-input.log")); }
+    // Ctrl+Z, as a person presses it.
+    void pressTakeBack();
 };
 
 void RecordTest::init()
 {
-    m_settings = std::make_unique<ScratchSettings>();
-    m_folder = std::make_unique<WorkFolder>();
-    m_answerer = std::make_unique<ModalAnswerer>();
-    m_window = std::make_unique<GameWidget>();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    setUp();
     QVERIFY(moveList(*m_window));
 }
 
 void RecordTest::cleanup()
 {
-    QVERIFY2(m_answerer->unexpectedDialogs().isEmpty(), qPrintable(m_answerer->unexpectedDialogs().join(", ")));
-    m_window.reset();
-    m_answerer.reset();
-    m_folder.reset();
-    m_settings.reset();
-}
-
-Qt2DDisplay* RecordTest::startGame(const QStringList& players)
-{
-    m_answerer->expect(answers::choosePlayers(players));
-    m_window->newGame();
-    Qt2DDisplay* view = boardView(*m_window);
-    if (!view || !QTest::qWaitFor([view] { return board::hasPiece(view, "e2", White, Pawn); }))
-        return nullptr;
-    return view;
-}
-
-bool RecordTest::play(const PlayedMove& move)
-{
-    Qt2DDisplay* view = boardView(*m_window);
-    if (!view)
-        return false;
-    board::drag(view, move.from, move.to);
-    return QTest::qWaitFor([view, move] {
-        return board::hasPiece(view, move.to, move.color, move.type) && !board::pieceOn(view, move.from);
-    });
+    tearDown();
 }
 
 bool RecordTest::playAll(const QList<PlayedMove>& moves)
@@ -217,6 +181,13 @@ void RecordTest::installFakeEngine(const QStringList& script)
     QVERIFY(QDir().mkpath(QStringLiteral("data/bin/win")));
     QVERIFY(QFile::link(QStringLiteral(FAKE_ENGINE_PATH), QString::fromLatin1(QtGNUChessControler::enginePath)));
     QVERIFY(m_folder->write(QStringLiteral("fake-script.txt"), script.join(QLatin1Char('\n')).toUtf8() + '\n'));
+}
+
+void RecordTest::pressTakeBack()
+{
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QTest::keyClick(m_window.get(), Qt::Key_Z, Qt::ControlModifier);
 }
 
 void RecordTest::listFollowsTheGameAndMarksTheLastMove()
@@ -561,24 +532,54 @@ void RecordTest::brokenPgnLeavesTheGamePlaying()
     QTRY_COMPARE(listedMoves(moveList(*m_window)), QStringLiteral("1. e4 e5"));
 }
 
-void RecordTest::loadedGameIsPlayedByTwoPeople()
+void RecordTest::loadAsksWhoPlaysWhenTheEngineCanPlay_data()
 {
-    // Even with the engine installed, nothing but the file is asked: both
-    // sides of a loaded game are played at the board.
-    installFakeEngine({});
-    QVERIFY(m_folder->write(QStringLiteral("savedGames/opening.chess"), "e2e4 - e7e5\ng1f3"));
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow(".chess") << QStringLiteral("opening.chess") << QByteArray("e2e4 - e7e5\ng1f3");
+    QTest::newRow("PGN") << QStringLiteral("opening.pgn")
+                         << QByteArray("[White \"Morphy\"]\n[Black \"Anderssen\"]\n\n1. e4 e5 2. Nf3 *\n");
+}
+
+void RecordTest::loadAsksWhoPlaysWhenTheEngineCanPlay()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    // GNU Chess plays Black from a saved game where Black is to move: it
+    // hears the game's moves, then its side, then answers.
+    installFakeEngine({"read", "read", "read", "read", "read", "say My move is: b8c6"});
+    QVERIFY(m_folder->write(QStringLiteral("savedGames/") + name, content));
     QPointer<Qt2DDisplay> previous = startGame();
     QVERIFY(previous);
 
-    m_answerer->expect(answers::chooseFile(m_folder->filePath(QStringLiteral("savedGames/opening.chess"))));
+    // Two people are offered; cancelling keeps the game on the board.
+    const QString path = m_folder->filePath(QStringLiteral("savedGames/") + name);
+    QStringList offered;
+    const ModalAnswerer::Answer readChoice = [&offered](QWidget* pModal) {
+        QCOMPARE(pModal->objectName(), QStringLiteral("NewGameDialog"));
+        offered.append(pModal->windowTitle());
+        for (const QComboBox* combo : pModal->findChildren<QComboBox*>(QStringLiteral("comboBox_2")))
+            offered.append(combo->currentText());
+        static_cast<QDialog*>(pModal)->reject();
+    };
+    m_answerer->expect(answers::chooseFile(path));
+    m_answerer->expect(readChoice);
     m_window->loadGame();
     QVERIFY(!m_answerer->hasPendingAnswers());
-    QVERIFY(m_answerer->unexpectedDialogs().isEmpty());
+    QCOMPARE(offered, (QStringList{"Load game", person, person}));
+    QCOMPARE(boardView(*m_window), previous.data());
+
+    m_answerer->expect(answers::chooseFile(path));
+    m_answerer->expect(answers::choosePlayers({person, engine}));
+    m_window->loadGame();
+    QVERIFY(!m_answerer->hasPendingAnswers());
     QVERIFY(!previous);
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Player vs Player — opening.chess"));
-    QCOMPARE(listedMoves(moveList(*m_window)), QStringLiteral("1. e4 e5 2. Nf3"));
-    QVERIFY(play({"b8", "c6", Black, Knight}));
-    QTRY_COMPARE(listedMoves(moveList(*m_window)), QStringLiteral("1. e4 e5 2. Nf3 Nc6"));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Player vs GNU Chess — ") + name);
+    Qt2DDisplay* view = boardView(*m_window);
+    QTRY_VERIFY(board::hasPiece(view, "c6", Black, Knight));
+    QCOMPARE(listedMoves(moveList(*m_window)), QStringLiteral("1. e4 e5 2. Nf3 Nc6"));
+    QCOMPARE(statusText(*m_window), QStringLiteral("White to move"));
+    QCOMPARE(engineInput(), QByteArray("force\ne2e4\ne7e5\ng1f3\ngo\n"));
     QVERIFY(m_answerer->messages().isEmpty());
 }
 
@@ -611,3 +612,96 @@ void RecordTest::copiesTheGameAndTheShownPosition()
 
 QTEST_MAIN(RecordTest)
 #include "tst_record.moc"
+
+void RecordTest::takeBackBetweenPeople()
+{
+    QAction* takeBack = menuAction(*m_window, QStringLiteral("&Take Back"));
+    QVERIFY(takeBack);
+    QCOMPARE(takeBack->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QVERIFY(!takeBack->isEnabled());
+    QVERIFY(startGame());
+    QTableView* list = moveList(*m_window);
+    QVERIFY(!takeBack->isEnabled());
+    QVERIFY(playAll({{"e2", "e4", White, Pawn}, {"e7", "e5", Black, Pawn}, {"g1", "f3", White, Knight}}));
+    QTRY_COMPARE(listedMoves(list), QStringLiteral("1. e4 e5 2. Nf3"));
+    QVERIFY(takeBack->isEnabled());
+
+    pressTakeBack();
+    QTRY_COMPARE(listedMoves(list), QStringLiteral("1. e4 e5"));
+    Qt2DDisplay* view = boardView(*m_window);
+    QTRY_VERIFY(board::hasPiece(view, "g1", White, Knight) && !board::pieceOn(view, "f3"));
+    QCOMPARE(statusText(*m_window), QStringLiteral("White to move"));
+
+    takeBack->trigger();
+    QTRY_COMPARE(listedMoves(list), QStringLiteral("1. e4"));
+    view = boardView(*m_window);
+    QTRY_VERIFY(board::hasPiece(view, "e7", Black, Pawn) && !board::pieceOn(view, "e5"));
+    QCOMPARE(statusText(*m_window), QStringLiteral("Black to move"));
+
+    // The game goes on from there, at the board.
+    QVERIFY(play({"d7", "d5", Black, Pawn}));
+    QTRY_COMPARE(listedMoves(list), QStringLiteral("1. e4 d5"));
+    QVERIFY(play({"e4", "d5", White, Pawn}));
+    QTRY_COMPARE(listedMoves(list), QStringLiteral("1. e4 d5 2. exd5"));
+
+    // Not after the end of a game between people.
+    QVERIFY(startGame());
+    QVERIFY(playAll({{"f2", "f3", White, Pawn}, {"e7", "e5", Black, Pawn}, {"g2", "g4", White, Pawn},
+                     {"d8", "h4", Black, Queen}}));
+    QTRY_COMPARE(m_answerer->messages().size(), 1);
+    QVERIFY(!takeBack->isEnabled());
+    pressTakeBack();
+    QCOMPARE(listedMoves(moveList(*m_window)), QStringLiteral("1. f3 e5 2. g4 Qh4#"));
+}
+
+void RecordTest::takeBackAgainstTheEngine()
+{
+    // GNU Chess plays Black. The engine of the game after the take-back
+    // reads the moves kept, its side, then the person's next move.
+    installFakeEngine({"read", "say My move is: e7e5", "read", "say My move is: b8c6"});
+    QVERIFY(startGame({person, engine}));
+    QTableView* list = moveList(*m_window);
+    QVERIFY(play({"e2", "e4", White, Pawn}));
+    QTRY_COMPARE(listedMoves(list), QStringLiteral("1. e4 e5"));
+    QVERIFY(play({"g1", "f3", White, Knight}));
+    QTRY_COMPARE(listedMoves(list), QStringLiteral("1. e4 e5 2. Nf3 Nc6"));
+    QVERIFY(m_folder->write(QStringLiteral("fake-script.txt"), "read\nread\nread\nread\nread\nsay My move is: d7d5\n"));
+
+    // The engine's reply goes with the person's move.
+    pressTakeBack();
+    QTRY_COMPARE(listedMoves(list), QStringLiteral("1. e4 e5"));
+    Qt2DDisplay* view = boardView(*m_window);
+    QTRY_VERIFY(board::hasPiece(view, "g1", White, Knight) && board::hasPiece(view, "b8", Black, Knight));
+    QCOMPARE(statusText(*m_window), QStringLiteral("White to move"));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Player vs GNU Chess"));
+
+    QVERIFY(play({"d2", "d4", White, Pawn}));
+    QTRY_COMPARE(listedMoves(list), QStringLiteral("1. e4 e5 2. d4 d5"));
+    QTRY_VERIFY(engineInput().endsWith("force\ne2e4\ne7e5\nplayother\nd2d4\n"));
+    QVERIFY(m_answerer->messages().isEmpty());
+}
+
+void RecordTest::takeBackAfterTheEnginesMate()
+{
+    // GNU Chess, as Black, mates the person at once.
+    installFakeEngine({"read", "say My move is: e7e5", "read", "say My move is: d8h4"});
+    QVERIFY(startGame({person, engine}));
+    QAction* takeBack = menuAction(*m_window, QStringLiteral("&Take Back"));
+    QTableView* list = moveList(*m_window);
+    QVERIFY(play({"f2", "f3", White, Pawn}));
+    QTRY_COMPARE(listedMoves(list), QStringLiteral("1. f3 e5"));
+    QVERIFY(play({"g2", "g4", White, Pawn}));
+    QTRY_COMPARE(listedMoves(list), QStringLiteral("1. f3 e5 2. g4 Qh4#"));
+    QTRY_COMPARE(m_answerer->messageTexts(), QStringList{"Black wins by checkmate"});
+    QVERIFY(takeBack->isEnabled());
+    QVERIFY(m_folder->write(QStringLiteral("fake-script.txt"), {}));
+
+    pressTakeBack();
+    QTRY_COMPARE(listedMoves(list), QStringLiteral("1. f3 e5"));
+    Qt2DDisplay* view = boardView(*m_window);
+    QTRY_VERIFY(board::hasPiece(view, "g2", White, Pawn) && board::hasPiece(view, "d8", Black, Queen));
+    QCOMPARE(statusText(*m_window), QStringLiteral("White to move"));
+    QVERIFY(play({"b1", "c3", White, Knight}));
+    QTRY_VERIFY(engineInput().endsWith("force\nf2f3\ne7e5\nplayother\nb1c3\n"));
+    QCOMPARE(m_answerer->messages().size(), 1);
+}

@@ -111,10 +111,12 @@ void WindowTest::firstWindowSaysHowToStart()
         titles.append(action->text());
     QCOMPARE(titles, (QStringList{"&Game", "&View"}));
     QCOMPARE(entries(menu(window, "&Game")),
-             (QStringList{"&New Game", "&Engines…", "-", "&Load", "&Save", "-", "Copy &PGN", "Copy &FEN", "-", "&Quit"}));
+             (QStringList{"&New Game", "&Engines…", "-", "&Load", "&Save", "-", "&Take Back", "-", "Copy &PGN",
+                          "Copy &FEN", "-", "&Quit"}));
     QVERIFY(menuAction(window, "&New Game")->isEnabled());
     QVERIFY(menuAction(window, "&Load")->isEnabled());
     QVERIFY(!menuAction(window, "&Save")->isEnabled());
+    QVERIFY(!menuAction(window, "&Take Back")->isEnabled());
 
     QVERIFY(!window.centralWidget());
     QCOMPARE(window.size(), QSize(800, 600));

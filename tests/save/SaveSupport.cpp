@@ -1,6 +1,7 @@
 #include "SaveSupport.h"
 
 #include "Game/MoveText.h"
+#include "LegalMoves.h"
 
 #include <fstream>
 #include <iostream>
@@ -26,11 +27,7 @@ std::vector<std::string> randomGame(std::uint32_t seed, unsigned halfMoves)
     for (unsigned i = 0; i < halfMoves; ++i) {
         const int side = static_cast<int>(i & 1);
         // A promotion is listed once per piece to become: the choice picks one.
-        std::vector<ChessMove> moves;
-        rules.forEachLegalMove(board, side, [&moves](ChessMove& move) {
-            moves.push_back(move);
-            return true;
-        });
+        const std::vector<ChessMove> moves = legalMovesOf(board, side);
         if (moves.empty())
             break;
         ChessMove move = moves[random() % moves.size()];

@@ -35,6 +35,10 @@ Dialogue::Reply Dialogue::handle(const std::string& line)
         m_engineSide.reset();
         return {};
     }
+    if (command == "playother") {
+        m_engineSide = m_game.sideToMove() == Side::White ? Side::Black : Side::White;
+        return {};
+    }
     if (command == "go") {
         m_engineSide = m_game.sideToMove();
         return {Action::Think, {}};

@@ -11,6 +11,7 @@
 //   white      accepted without output; the engine takes Black (until "go")
 //   go         the engine takes the side to move and thinks now
 //   force      the engine plays neither side: moves are only recorded
+//   playother  the engine takes the side not to move and waits for a move
 //   quit       ends the bridge
 //   e2e4 ...   a move; the engine answers when it is then its turn
 class Dialogue
