@@ -69,14 +69,17 @@ void Bridge::sendSearch()
 {
     while (true) {
         try {
-            m_engine.startSearch(m_dialogue.game().uciPosition(), m_settings.moveTime);
+            if (const std::optional<SearchClock> clock = m_dialogue.searchClock())
+                m_engine.startSearch(m_dialogue.game().uciPosition(), *clock);
+            else
+                m_engine.startSearch(m_dialogue.game().uciPosition(), m_settings.moveTime);
             break;
         } catch (const EngineStopped&) {
             restartForSearch();
         }
     }
     // A new attempt gets the whole time again.
-    m_searchDeadline = std::chrono::steady_clock::now() + m_settings.moveTime + kSearchMargin;
+    m_searchDeadline = std::chrono::steady_clock::now() + searchTime() + kSearchMargin;
 }
 
 void Bridge::restartForSearch()
@@ -99,6 +102,14 @@ void Bridge::finishSearch(const UciEngine::SearchResult& result)
     say("My move is: " + *result.move);
 }
 
+std::chrono::milliseconds Bridge::searchTime() const
+{
+    const std::optional<SearchClock> clock = m_dialogue.searchClock();
+    if (!clock)
+        return m_settings.moveTime;
+    return m_dialogue.game().sideToMove() == Side::White ? clock->whiteTime : clock->blackTime;
+}
+
 void Bridge::waitForInput()
 {
     int timeoutMs = -1;
@@ -107,7 +118,7 @@ void Bridge::waitForInput()
             *m_searchDeadline - std::chrono::steady_clock::now());
         if (left.count() < 0)
             throw EngineFailure("GNU Chess did not answer within "
-                                + std::to_string((m_settings.moveTime + kSearchMargin).count() / 1000)
+                                + std::to_string((searchTime() + kSearchMargin).count() / 1000)
                                 + " seconds");
         timeoutMs = static_cast<int>(left.count()) + 1;
     }

@@ -48,6 +48,12 @@ void UciEngine::startSearch(const std::string& uciPosition, std::chrono::millise
     send("go movetime " + std::to_string(moveTime.count()) + " depth " + std::to_string(kDepthCap));
 }
 
+void UciEngine::startSearch(const std::string& uciPosition, const SearchClock& clock)
+{
+    send(uciPosition);
+    send("go " + clock.uciLimits() + " depth " + std::to_string(kDepthCap));
+}
+
 void UciEngine::readOutput()
 {
     LineReader& output = m_process.output();

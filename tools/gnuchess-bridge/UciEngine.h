@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChildProcess.h"
+#include "SearchClock.h"
 
 #include <chrono>
 #include <optional>
@@ -30,6 +31,8 @@ public:
 
     // The search ends after moveTime or at depth kDepthCap, whichever comes first.
     void startSearch(const std::string& uciPosition, std::chrono::milliseconds moveTime);
+    // The engine shares out its own time on the clocks, to depth kDepthCap at most.
+    void startSearch(const std::string& uciPosition, const SearchClock& clock);
 
     // Poll this descriptor for readability, then call readOutput().
     int outputDescriptor() { return m_process.output().fd(); }
