@@ -1,5 +1,6 @@
 #include "GameWidget.h"
 
+#include "ClockView.h"
 #include "Controlers/QtControler.h"
 #include "Controlers/QtGNUChessControler.h"
 #include "Game/FenWriter.h"
@@ -19,6 +20,7 @@
 #include <QCloseEvent>
 #include <QDate>
 #include <QDir>
+#include <QDockWidget>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -49,6 +51,13 @@ GameWidget::GameWidget(QWidget* pParent) : QMainWindow(pParent)
             m_display->setOrientation(orientation);
     });
     menuBar()->addMenu(m_viewMenu);
+    m_clockView = new ClockView(this);
+    m_clockDock = new QDockWidget(tr("Clock"), this);
+    m_clockDock->setObjectName(QStringLiteral("clockDock"));
+    m_clockDock->setFeatures(QDockWidget::DockWidgetMovable);
+    m_clockDock->setWidget(m_clockView);
+    addDockWidget(Qt::RightDockWidgetArea, m_clockDock);
+    m_clockDock->hide();
     m_moveList = new MoveListDock(this);
     addDockWidget(Qt::RightDockWidgetArea, m_moveList);
     // Without a board beside it the list would fill the window.
@@ -75,9 +84,13 @@ void GameWidget::clearGame()
         m_launcher->wait();
         delete m_launcher;
     }
+    showClock(nullptr);
     // The record goes with the view.
     delete m_display;
     delete m_game;
+    // After the game, whose engine players read it.
+    delete m_clock;
+    m_clock = nullptr;
     m_launcher = nullptr;
     m_game = nullptr;
     m_display = nullptr;
@@ -90,7 +103,7 @@ void GameWidget::newGame()
     if (dialog.exec() != QDialog::Accepted)
         return;
     clearGame();
-    showGame(createGame(dialog.getGameType(), dialog.getPlayers()));
+    showGame(createGame(dialog.getGameType(), dialog.getPlayers(), dialog.getTimeControl()));
     startLauncher();
     resize(800, 600);
     enableGameActions(true);
@@ -98,6 +111,8 @@ void GameWidget::newGame()
 
 void GameWidget::loadGame()
 {
+    // Nobody loses on time while choosing a file.
+    const GameClock::Pause clockPause(m_clock);
     makeSavedGamesFolder();
     QString nameFilter;
     const QString path = QFileDialog::getOpenFileName(this, tr("Load game"), QStringLiteral("./savedGames"),
@@ -223,7 +238,12 @@ void GameWidget::createStatusBar()
     statusBar()->addWidget(m_status, 1);
 }
 
-GameWidget::Assembly GameWidget::createGame(GameType type, const QList<int>& players)
+void GameWidget::setClockSource(GameClock::Source source)
+{
+    m_clockSource = std::move(source);
+}
+
+GameWidget::Assembly GameWidget::createGame(GameType type, const QList<int>& players, const TimeControl& control)
 {
     if (GameFactory::getPlayerCount(type) != players.size()) {
         std::cout << "Not enough controlers for this game" << std::endl;
@@ -232,6 +252,8 @@ GameWidget::Assembly GameWidget::createGame(GameType type, const QList<int>& pla
     Assembly assembly;
     assembly.game = std::make_unique<ChessGame>();
     assembly.players = players;
+    if (!control.isNone())
+        assembly.clock = std::make_unique<GameClock>(control, m_clockSource);
     createControlers(assembly);
     // The view renders the game from the start, a loaded game's replay
     // included, so that the record has every move.
@@ -289,12 +311,43 @@ void GameWidget::showGame(Assembly assembly)
     });
     m_moveList->follow(m_record, m_display);
     m_moveList->show();
+    m_clock = assembly.clock.release();
+    showClock(m_clock);
     m_game = assembly.game.release();
     m_wording = GameWording(assembly.players);
     m_fileName = assembly.fileName;
     m_tags = assembly.tags;
     showTitle();
     showState(m_display->getState());
+}
+
+void GameWidget::showClock(GameClock* pClock)
+{
+    m_clockView->follow(pClock);
+    m_clockDock->setVisible(pClock != nullptr);
+    if (!pClock)
+        return;
+    connect(m_display, &Qt2DDisplay::moveAccepted, pClock, [pClock](const CMove& move) {
+        pClock->recordMove(move.m_color);
+    });
+    connect(m_display, &Qt2DDisplay::stateChanged, pClock, [pClock](const GameState& state) {
+        if (state.isOver())
+            pClock->stop();
+    });
+    // The game has the last word: a move it took first plays on.
+    connect(pClock, &GameClock::flagFell, this, [this](int side) {
+        if (m_game)
+            m_game->endOnTime(side);
+    });
+}
+
+void GameWidget::showTimeEnd(const GameState& state)
+{
+    if (state.m_end != GameEnd::Time || !m_display)
+        return;
+    const int moveCount = m_record->getMoveCount();
+    const CMove lastMove = moveCount > 0 ? m_record->getMove(moveCount - 1).m_move : CMove();
+    m_display->setPosition(m_display->getPosition(), state, lastMove);
 }
 
 void GameWidget::enableGameActions(bool isEnabled)
@@ -321,7 +374,10 @@ void GameWidget::startLauncher()
     m_launcher = new GameLauncher(m_game);
     // Received by the launcher, so that the news of a game torn down before
     // it arrived goes with the launcher.
-    connect(m_launcher, &GameLauncher::gameEnded, m_launcher, [this](const GameState& state) { announce(state); });
+    connect(m_launcher, &GameLauncher::gameEnded, m_launcher, [this](const GameState& state) {
+        showTimeEnd(state);
+        announce(state);
+    });
     m_launcher->start(QThread::InheritPriority);
 }
 

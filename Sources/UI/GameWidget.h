@@ -5,6 +5,7 @@
 #include "Game/GameState.h"
 #include "Game/Pgn.h"
 #include "Game/Rules/ChessRules.h"
+#include "GameClock.h"
 #include "GameFactory.h"
 #include "GameWording.h"
 
@@ -14,6 +15,7 @@
 
 #include <memory>
 
+class ClockView;
 class GameFileReader;
 class GameLauncher;
 class MoveListDock;
@@ -21,6 +23,7 @@ class MoveListModel;
 class OrientationMenu;
 class QAction;
 class QCloseEvent;
+class QDockWidget;
 class QLabel;
 class Qt2DDisplay;
 class QtControler;
@@ -41,6 +44,8 @@ public:
     // Stops the game thread and waits for it, then deletes the view and the
     // game (which deletes its players).
     void clearGame();
+    // Where the clocks of the games started later read the time.
+    void setClockSource(GameClock::Source source);
 
 public slots:
     void newGame();
@@ -78,17 +83,22 @@ private:
         QString fileName;
         // A PGN game's own tags, written again when it is saved as PGN.
         PgnTags tags;
+        // None when the game is played without a clock.
+        std::unique_ptr<GameClock> clock;
     };
 
     void createGameMenu();
     void createStatusBar();
-    Assembly createGame(GameType type, const QList<int>& players);
+    Assembly createGame(GameType type, const QList<int>& players, const TimeControl& control = TimeControl());
     void createControlers(Assembly& assembly);
     // Replays the file into a new game for these players; false, and the
     // person told why, when the game refuses it.
     bool replay(const GameFileReader& file, const QList<int>& players, Assembly& loaded);
     // Puts the game and its view in the window and makes it current.
     void showGame(Assembly assembly);
+    void showClock(GameClock* pClock);
+    // The board and the status bar take the end that no move brought.
+    void showTimeEnd(const GameState& state);
     void enableGameActions(bool isEnabled);
     void showTitle();
     void showReview(const QString& description);
@@ -112,6 +122,10 @@ private:
     QAction* m_copyFenAction = nullptr;
     OrientationMenu* m_viewMenu = nullptr;
     MoveListDock* m_moveList = nullptr;
+    QDockWidget* m_clockDock = nullptr;
+    ClockView* m_clockView = nullptr;
+    GameClock* m_clock = nullptr;
+    GameClock::Source m_clockSource;
     QLabel* m_status = nullptr;
     GameWording m_wording;
     // The file last saved or loaded, shown in the title.

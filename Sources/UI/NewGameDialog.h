@@ -1,11 +1,13 @@
 #pragma once
 
+#include "Game/TimeControl.h"
 #include "GameFactory.h"
 
 #include <QDialog>
 #include <QList>
 
 class QComboBox;
+class TimeControlChooser;
 class QVBoxLayout;
 class QWidget;
 
@@ -22,6 +24,7 @@ public:
     GameType getGameType() const;
     // One PlayerKind per side, White's first.
     QList<int> getPlayers() const;
+    TimeControl getTimeControl() const;
 
 private:
     void buildForm();
@@ -32,4 +35,5 @@ private:
     QComboBox* m_gameTypeCombo = nullptr;
     QWidget* m_playersWidget = nullptr;
     QVBoxLayout* m_playersLayout = nullptr;
+    TimeControlChooser* m_timeControl = nullptr;
 };
