@@ -52,16 +52,30 @@ void QtGNUChessControler::startEngine()
     m_isStarted = true;
 }
 
+void QtGNUChessControler::playOnClock(const TimeControl& control, ClockReader readClock)
+{
+    assert(m_isStarted);
+    m_readClock = std::move(readClock);
+    post([this, control] { send(QtEngineDialogue::clockStarted(control)); });
+}
+
 void QtGNUChessControler::setColor(int color)
 {
     assert(m_isStarted);
     Controler<ChessBoard>::setColor(color);
-    post([this, color] { send(m_dialogue.setColor(color)); });
+    // White's engine moves first.
+    post([this, color] { sendTurn(m_dialogue.setColor(color)); });
 }
 
 void QtGNUChessControler::notify(const GameMove& move)
 {
-    post([this, move] { send(m_dialogue.moveApplied(move)); });
+    post([this, move] {
+        const QByteArrayList lines = m_dialogue.moveApplied(move);
+        if (move.m_color == m_color)
+            send(lines);
+        else
+            sendTurn(lines);
+    });
 }
 
 QtGNUChessControler::GameMove QtGNUChessControler::getMove()
@@ -167,6 +181,13 @@ void QtGNUChessControler::send(const QByteArrayList& lines)
             m_device->write(line);
         qDebug() << "Sent";
     }
+}
+
+void QtGNUChessControler::sendTurn(const QByteArrayList& lines)
+{
+    if (m_readClock && !lines.isEmpty())
+        send(QtEngineDialogue::clockBeforeTurn(m_readClock(m_color), m_readClock(1 - m_color)));
+    send(lines);
 }
 
 void QtGNUChessControler::receive(const QByteArray& line)

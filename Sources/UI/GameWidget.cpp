@@ -274,6 +274,8 @@ void GameWidget::createControlers(Assembly& assembly)
             connect(engine, &QtGNUChessControler::engineFailed, this, &GameWidget::showEngineFailure,
                     Qt::QueuedConnection);
             engine->startEngine();
+            if (GameClock* clock = assembly.clock.get())
+                engine->playOnClock(clock->getControl(), [clock](int side) { return clock->getRemaining(side); });
             assembly.game->addControler(engine);
         } else if (kind == PersonPlayer) {
             auto* person = new QtControler();

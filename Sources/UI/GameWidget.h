@@ -70,6 +70,9 @@ private:
     // A game with its players and its view, not yet shown or started.
     struct Assembly
     {
+        // None when the game is played without a clock; the game's engine
+        // players read it, so it goes after them.
+        std::unique_ptr<GameClock> clock;
         std::unique_ptr<ChessGame> game;
         // One PlayerKind per side, White's first.
         QList<int> players;
@@ -83,8 +86,6 @@ private:
         QString fileName;
         // A PGN game's own tags, written again when it is saved as PGN.
         PgnTags tags;
-        // None when the game is played without a clock.
-        std::unique_ptr<GameClock> clock;
     };
 
     void createGameMenu();

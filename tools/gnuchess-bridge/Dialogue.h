@@ -1,9 +1,7 @@
 #pragma once
 
+#include "EngineClock.h"
 #include "GameRecord.h"
-#include "SearchClock.h"
-
-#include <chrono>
 
 #include <optional>
 #include <string>
@@ -16,9 +14,7 @@
 //   force      the engine plays neither side: moves are only recorded
 //   quit       ends the bridge
 //   e2e4 ...   a move; the engine answers when it is then its turn
-//   level 0 M I  a game of M minutes (or M:SS) with I seconds added a move
-//   time N     the engine's time left, in centiseconds
-//   otim N     its opponent's, likewise
+//   level, time, otim   the clocks (see EngineClock)
 class Dialogue
 {
 public:
@@ -37,16 +33,11 @@ public:
 
     const GameRecord& game() const { return m_game; }
     std::optional<Side> engineSide() const { return m_engineSide; }
-    // The clocks for a search of the side to move, once "time" has come;
-    // without it the engine thinks its fixed time.
-    std::optional<SearchClock> searchClock() const;
+    // The clocks for a search of the side to move, if the player sent them.
+    std::optional<SearchClock> searchClock() const { return m_clock.searchClock(m_game.sideToMove()); }
 
 private:
     GameRecord m_game;
     std::optional<Side> m_engineSide = Side::Black; // none while forced
-    bool handleClock(const std::string& command);
-
-    std::optional<std::chrono::milliseconds> m_engineTime;
-    std::chrono::milliseconds m_opponentTime{0};
-    std::chrono::milliseconds m_increment{0};
+    EngineClock m_clock;
 };
