@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <functional>
+#include <future>
+#include <mutex>
 
 TEST(TimeEndTest, TheOtherSideWinsUnlessItHasOnlyItsKing)
 {
@@ -59,6 +62,40 @@ public:
     std::function<void(const ChessMove&)> m_pause;
 };
 
+// A player who thinks until the game stops it, as a person who lets the
+// time run out.
+class WaitingControler : public Controler<ChessBoard>
+{
+public:
+    void notify(const GameMove&) override {}
+    GameMove getMove() override
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_isAsked = true;
+        m_changed.notify_all();
+        m_changed.wait(lock, [this] { return isStopped(); });
+        return GameMove();
+    }
+    void stop() override
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            Controler<ChessBoard>::stop();
+        }
+        m_changed.notify_all();
+    }
+    void waitUntilAsked()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_isAsked; });
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_isAsked = false;
+};
+
 struct Outcome
 {
     bool isFinished;
@@ -93,6 +130,27 @@ TEST(TimeEndTest, AFlagWhileTheSideThinksEndsTheGame)
     // The move White had chosen too late is not played.
     EXPECT_EQ(outcome.movesHeard, 2u);
     EXPECT_TRUE(sides.m_pBlack->isStopped());
+}
+
+// As the window does it: from its own thread, while the game thread waits
+// for the side out of time.
+TEST(TimeEndTest, AFlagFromAnotherThreadEndsTheWaitingGame)
+{
+    ChessGame game;
+    auto* pWhite = new WaitingControler();
+    game.addControler(pWhite);
+    game.addControler(new ScriptedControler());
+    std::future<bool> isFinished = std::async(std::launch::async, [&game] { return game.run(); });
+    pWhite->waitUntilAsked();
+    EXPECT_FALSE(game.endOnTime(Black));
+    EXPECT_TRUE(game.endOnTime(White));
+    EXPECT_FALSE(game.endOnTime(White));
+    ASSERT_EQ(isFinished.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_TRUE(isFinished.get());
+    const GameState state = game.getState();
+    EXPECT_EQ(state.m_end, GameEnd::Time);
+    EXPECT_EQ(state.m_winner, Black);
+    EXPECT_TRUE(game.hasWinner());
 }
 
 TEST(TimeEndTest, AFlagOfTheSideNotToMoveCameTooLate)
