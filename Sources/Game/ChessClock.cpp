@@ -9,15 +9,6 @@ ChessClock::ChessClock(const TimeControl& control)
     assert(!control.isNone());
 }
 
-void ChessClock::start(int side, TimePoint now)
-{
-    assert(side == 0 || side == 1);
-    if (m_isStopped)
-        return;
-    charge(now);
-    m_runningSide = side;
-}
-
 void ChessClock::recordMove(int side, TimePoint now)
 {
     assert(side == 0 || side == 1);

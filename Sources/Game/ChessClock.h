@@ -19,8 +19,6 @@ public:
     // A control with a clock (not none); neither side's time runs yet.
     explicit ChessClock(const TimeControl& control);
 
-    // That side's time runs from now.
-    void start(int side, TimePoint now);
     // That side has moved. Before any time runs, the other side's starts;
     // a move of the side whose time does not run changes nothing.
     void recordMove(int side, TimePoint now);

@@ -78,8 +78,8 @@ TEST(TimeControlTest, ReadsBackItsOwnTextAndNothingElse)
     }
 }
 
-// Each case plays moves on a 3+2 clock (White starts at t0 unless a case
-// says otherwise) and reads both clocks and the flag at a given time.
+// Each case plays moves on a 3+2 clock after White's first move at t0, which
+// starts Black's time, and reads both clocks and the flag at a given time.
 TEST(ChessClockTest, ChargesTheSideToMoveAndAddsTheIncrement)
 {
     struct Step
@@ -98,21 +98,21 @@ TEST(ChessClockTest, ChargesTheSideToMoveAndAddsTheIncrement)
         int flag;
     };
     const Case cases[] = {
-        {"White's time runs from the start", {}, 10s, 170s, 180s, 0, -1},
-        {"a move adds the increment and starts the other side", {{0, 10s}}, 10s, 172s, 180s, 1, -1},
-        {"Black's time runs after White's move", {{0, 10s}}, 25s, 172s, 165s, 1, -1},
-        {"each move adds the increment again", {{0, 10s}, {1, 20s}, {0, 50s}}, 60s, 144s, 162s, 1, -1},
-        {"a move of the side not running is no move of its own", {{1, 10s}}, 10s, 170s, 180s, 0, -1},
-        {"the flag is not down a moment before zero", {}, 180s - 1ms, 1ms, 180s, 0, -1},
-        {"the flag falls exactly at zero", {}, 180s, 0s, 180s, 0, 0},
-        {"a late clock never reads below zero", {}, 500s, 0s, 180s, 0, 0},
+        {"Black's time runs after White's first move", {}, 10s, 180s, 170s, 1, -1},
+        {"a move adds the increment and starts the other side", {{1, 10s}}, 10s, 180s, 172s, 0, -1},
+        {"White's time runs after Black's move", {{1, 10s}}, 25s, 165s, 172s, 0, -1},
+        {"each move adds the increment again", {{1, 10s}, {0, 20s}, {1, 50s}}, 60s, 162s, 144s, 0, -1},
+        {"a move of the side not running is no move of its own", {{0, 10s}}, 10s, 180s, 170s, 1, -1},
+        {"the flag is not down a moment before zero", {}, 180s - 1ms, 180s, 1ms, 1, -1},
+        {"the flag falls exactly at zero", {}, 180s, 180s, 0s, 1, 1},
+        {"a late clock never reads below zero", {}, 500s, 180s, 0s, 1, 1},
         // Whether it came in time is the game's to say: the clock lets it count.
-        {"a move recorded at zero earns the increment", {{0, 180s}}, 190s, 2s, 170s, 1, -1},
-        {"Black's flag after White's move", {{0, 1s}}, 181s, 181s, 0s, 1, 1},
+        {"a move recorded at zero earns the increment", {{1, 180s}}, 190s, 170s, 2s, 0, -1},
+        {"White's flag after Black's move", {{1, 1s}}, 181s, 0s, 181s, 0, 0},
     };
     for (const Case& c : cases) {
         ChessClock clock(TimeControl(3min, 2s));
-        clock.start(0, t0);
+        clock.recordMove(0, t0);
         for (const Step& move : c.moves)
             clock.recordMove(move.side, at(move.when));
         EXPECT_EQ(clock.getRemaining(0, at(c.readAt)), c.white) << c.what;
@@ -127,6 +127,7 @@ TEST(ChessClockTest, TheFirstMoveStartsAClockThatWasNotRunning)
     ChessClock clock(TimeControl(1min, 5s));
     EXPECT_EQ(clock.getRunningSide(), -1);
     EXPECT_EQ(clock.getRemaining(0, at(30s)), 60s);
+    EXPECT_EQ(clock.getFlag(at(500s)), -1);
     // White's first move took no time off and earns nothing.
     clock.recordMove(0, at(30s));
     EXPECT_EQ(clock.getRunningSide(), 1);
@@ -137,48 +138,49 @@ TEST(ChessClockTest, TheFirstMoveStartsAClockThatWasNotRunning)
 TEST(ChessClockTest, StopFreezesBothSidesForGood)
 {
     ChessClock clock(TimeControl(1min, 0s));
-    clock.start(0, t0);
-    clock.recordMove(0, at(10s));
+    clock.recordMove(0, t0);
+    clock.recordMove(1, at(10s));
     clock.stop(at(25s));
     EXPECT_TRUE(clock.isStopped());
     EXPECT_EQ(clock.getRunningSide(), -1);
     for (Duration later : {25s, 100s}) {
-        EXPECT_EQ(clock.getRemaining(0, at(later)), 50s);
-        EXPECT_EQ(clock.getRemaining(1, at(later)), 45s);
+        EXPECT_EQ(clock.getRemaining(0, at(later)), 45s);
+        EXPECT_EQ(clock.getRemaining(1, at(later)), 50s);
         EXPECT_EQ(clock.getFlag(at(later)), -1);
     }
-    // Nothing starts it again.
+    // No move starts it again.
+    clock.recordMove(0, at(30s));
     clock.recordMove(1, at(30s));
-    clock.start(0, at(30s));
     EXPECT_EQ(clock.getRunningSide(), -1);
-    EXPECT_EQ(clock.getRemaining(0, at(100s)), 50s);
+    EXPECT_EQ(clock.getRemaining(0, at(100s)), 45s);
+    EXPECT_EQ(clock.getRemaining(1, at(100s)), 50s);
 }
 
 TEST(ChessClockTest, APauseHoldsTheTimeWhileMovesStillPassTheTurn)
 {
     ChessClock clock(TimeControl(1min, 3s));
-    clock.start(0, t0);
+    clock.recordMove(0, t0);
     clock.pause(at(10s));
     EXPECT_TRUE(clock.isPaused());
-    EXPECT_EQ(clock.getRemaining(0, at(100s)), 50s);
+    EXPECT_EQ(clock.getRemaining(1, at(100s)), 50s);
     EXPECT_EQ(clock.getFlag(at(100s)), -1);
-    // A move that arrives meanwhile: White earns the increment, Black's
+    // A move that arrives meanwhile: Black earns the increment, White's
     // time waits for the resume.
-    clock.recordMove(0, at(100s));
-    EXPECT_EQ(clock.getRunningSide(), 1);
-    EXPECT_EQ(clock.getRemaining(0, at(200s)), 53s);
-    EXPECT_EQ(clock.getRemaining(1, at(200s)), 60s);
+    clock.recordMove(1, at(100s));
+    EXPECT_EQ(clock.getRunningSide(), 0);
+    EXPECT_EQ(clock.getRemaining(1, at(200s)), 53s);
+    EXPECT_EQ(clock.getRemaining(0, at(200s)), 60s);
     clock.resume(at(200s));
     EXPECT_FALSE(clock.isPaused());
-    EXPECT_EQ(clock.getRemaining(1, at(215s)), 45s);
-    EXPECT_EQ(clock.getFlag(at(260s)), 1);
+    EXPECT_EQ(clock.getRemaining(0, at(215s)), 45s);
+    EXPECT_EQ(clock.getFlag(at(260s)), 0);
 }
 
 TEST(ChessClockTest, AStopAfterTheFlagKeepsTheFlag)
 {
     ChessClock clock(TimeControl(1min, 0s));
-    clock.start(0, t0);
+    clock.recordMove(0, t0);
     clock.stop(at(61s));
-    EXPECT_EQ(clock.getFlag(at(70s)), 0);
-    EXPECT_EQ(clock.getRemaining(0, at(70s)), 0s);
+    EXPECT_EQ(clock.getFlag(at(70s)), 1);
+    EXPECT_EQ(clock.getRemaining(1, at(70s)), 0s);
 }
