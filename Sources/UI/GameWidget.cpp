@@ -89,8 +89,7 @@ void GameWidget::clearGame()
     delete m_display;
     delete m_game;
     // After the game, whose engine players read it.
-    delete m_clock;
-    m_clock = nullptr;
+    m_clock.reset();
     m_launcher = nullptr;
     m_game = nullptr;
     m_display = nullptr;
@@ -112,7 +111,7 @@ void GameWidget::newGame()
 void GameWidget::loadGame()
 {
     // Nobody loses on time while choosing a file.
-    const GameClock::Pause clockPause(m_clock);
+    const GameClock::Pause clockPause(m_clock.get());
     makeSavedGamesFolder();
     QString nameFilter;
     const QString path = QFileDialog::getOpenFileName(this, tr("Load game"), QStringLiteral("./savedGames"),
@@ -313,8 +312,8 @@ void GameWidget::showGame(Assembly assembly)
     });
     m_moveList->follow(m_record, m_display);
     m_moveList->show();
-    m_clock = assembly.clock.release();
-    showClock(m_clock);
+    m_clock = std::move(assembly.clock);
+    showClock(m_clock.get());
     m_game = assembly.game.release();
     m_wording = GameWording(assembly.players);
     m_fileName = assembly.fileName;

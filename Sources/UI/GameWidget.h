@@ -125,7 +125,7 @@ private:
     MoveListDock* m_moveList = nullptr;
     QDockWidget* m_clockDock = nullptr;
     ClockView* m_clockView = nullptr;
-    GameClock* m_clock = nullptr;
+    std::unique_ptr<GameClock> m_clock;
     GameClock::Source m_clockSource;
     QLabel* m_status = nullptr;
     GameWording m_wording;
