@@ -4,6 +4,7 @@
 
 #include "ShellTestSupport.h"
 
+#include "Controlers/QtGNUChessControler.h"
 #include "UI/ClockView.h"
 #include "UI/GameClock.h"
 #include "UI/GameWording.h"
@@ -101,6 +102,7 @@ private slots:
     void flagFallEndsTheGameInTheWindow();
     void clockStopsAtTheEndOfTheGame();
     void loadHoldsTheClockAndALoadedGameHasNone();
+    void engineIsToldTheClocks();
 
 private:
     void startGame(const QStringList& players, const QString& control);
@@ -374,6 +376,30 @@ void ClocksTest::loadHoldsTheClockAndALoadedGameHasNone()
     QTest::qWait(2 * GameClock::tickMilliseconds);
     QCOMPARE(statusText(*m_window), "Black to move");
     QVERIFY(m_answerer->messages().isEmpty());
+}
+
+// Against the scripted stand-in for GNU Chess, which logs what it receives.
+void ClocksTest::engineIsToldTheClocks()
+{
+    QVERIFY(QDir().mkpath(QStringLiteral("data/bin/win")));
+    QVERIFY(QFile::link(QStringLiteral(FAKE_ENGINE_PATH), QString::fromLatin1(QtGNUChessControler::enginePath)));
+    QVERIFY(m_folder->write(QStringLiteral("fake-script.txt"),
+                            "read\nread\nread\nread\nsay My move is: e7e5\nread\nread\nread\n"));
+    startGame({QStringLiteral("Player"), QStringLiteral("GNUChess")}, QStringLiteral("3+2"));
+    Qt2DDisplay* view = boardView(*m_window);
+    QTRY_VERIFY(board::hasPiece(view, "e2", White, Pawn));
+    board::drag(view, "e2", "e4");
+    QTRY_VERIFY(board::hasPiece(view, "e5", Black, Pawn));
+    QTRY_VERIFY(clockView(*m_window)->isHighlighted(White));
+    m_time.advance(10s);
+    board::drag(view, "d2", "d4");
+    // The engine's own time first: its move took nothing and earned 2 s.
+    QTRY_VERIFY(m_folder->read(QStringLiteral("fake-input.log")).count('\n') == 7);
+    const QList<QByteArray> lines = m_folder->read(QStringLiteral("fake-input.log")).split('\n');
+    QCOMPARE(lines.mid(0, 4), (QList<QByteArray>{"level 0 3 2", "time 18000", "otim 18000", "e2e4"}));
+    QCOMPARE(lines.value(4), QByteArray("time 18200"));
+    QVERIFY2(lines.value(5).startsWith("otim 17"), lines.value(5).constData());
+    QCOMPARE(lines.value(6), QByteArray("d2d4"));
 }
 
 QTEST_MAIN(ClocksTest)
