@@ -11,7 +11,7 @@
 
 // The clock of the game in the window: the chess clock read from a time
 // source (the steady clock, or a test's), a tick that redraws it and the
-// news of a flag. White's time starts with White's first move. GUI thread.
+// news of a flag. White's first move starts it, taking no time. GUI thread.
 class GameClock : public QObject
 {
     Q_OBJECT
