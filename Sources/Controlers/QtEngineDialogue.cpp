@@ -105,6 +105,17 @@ QByteArrayList QtEngineDialogue::quit() const
     return {"quit"};
 }
 
+QByteArrayList QtEngineDialogue::clockStarted(const TimeControl& control)
+{
+    return {"level 0 " + QByteArray::number(control.getBase().count()) + ' '
+            + QByteArray::number(control.getIncrement().count())};
+}
+
+QByteArrayList QtEngineDialogue::clockBeforeTurn(std::chrono::milliseconds own, std::chrono::milliseconds opponent)
+{
+    return {"time " + QByteArray::number(own.count() / 10), "otim " + QByteArray::number(opponent.count() / 10)};
+}
+
 QtEngineDialogue::Answer QtEngineDialogue::read(QByteArray line)
 {
     // GNU Chess's own board dump holds NUL bytes, and a line may end in CR LF.

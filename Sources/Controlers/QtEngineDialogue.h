@@ -2,11 +2,13 @@
 
 #include "Game/Boards/ChessBoard.h"
 #include "Game/Move.h"
+#include "Game/TimeControl.h"
 
 #include <QByteArray>
 #include <QByteArrayList>
 #include <QString>
 
+#include <chrono>
 #include <optional>
 
 // The dialogue with GNU Chess through our bridge, in lines of text and
@@ -67,6 +69,11 @@ public:
     // engine's moves, it refused the first answer: an engine error.
     Ask askedToMove();
     QByteArrayList quit() const;
+    // A game on a clock, in xboard's words: "level 0 M I" once at the start,
+    // then "time N" and "otim N" (centiseconds, the engine's own time first)
+    // before each line that begins its turn.
+    static QByteArrayList clockStarted(const TimeControl& control);
+    static QByteArrayList clockBeforeTurn(std::chrono::milliseconds own, std::chrono::milliseconds opponent);
 
     Answer read(QByteArray line);
 

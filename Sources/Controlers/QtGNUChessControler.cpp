@@ -58,6 +58,13 @@ void QtGNUChessControler::startEngine()
     m_isStarted = true;
 }
 
+void QtGNUChessControler::playOnClock(const TimeControl& control, ClockReader readClock)
+{
+    assert(m_isStarted);
+    m_readClock = std::move(readClock);
+    post([this, control] { send(QtEngineDialogue::clockStarted(control)); });
+}
+
 void QtGNUChessControler::setColor(int color)
 {
     assert(m_isStarted);
@@ -67,7 +74,13 @@ void QtGNUChessControler::setColor(int color)
 
 void QtGNUChessControler::notify(const GameMove& move)
 {
-    post([this, move] { send(m_dialogue.moveApplied(move)); });
+    post([this, move] {
+        const QByteArrayList lines = m_dialogue.moveApplied(move);
+        if (move.m_color == m_color)
+            send(lines);
+        else
+            sendTurn(lines);
+    });
 }
 
 void QtGNUChessControler::notifyReplayed(const GameMove& move)
@@ -79,7 +92,7 @@ QtGNUChessControler::GameMove QtGNUChessControler::getMove()
 {
     post([this] {
         const QtEngineDialogue::Ask ask = m_dialogue.askedToMove();
-        send(ask.lines);
+        sendTurn(ask.lines);
         hear(ask.answer);
     });
     std::unique_lock<std::mutex> lock(m_mutex);
@@ -182,6 +195,13 @@ void QtGNUChessControler::send(const QByteArrayList& lines)
             m_device->write(line);
         qDebug() << "Sent";
     }
+}
+
+void QtGNUChessControler::sendTurn(const QByteArrayList& lines)
+{
+    if (m_readClock && !lines.isEmpty())
+        send(QtEngineDialogue::clockBeforeTurn(m_readClock(m_color), m_readClock(1 - m_color)));
+    send(lines);
 }
 
 void QtGNUChessControler::receive(const QByteArray& line)

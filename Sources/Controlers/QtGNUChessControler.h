@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -56,6 +57,11 @@ public:
     // Must run before the controler joins a game; returns at once, a
     // failure to start is told later.
     void startEngine();
+    // Read on the GUI thread: a side's time left.
+    using ClockReader = std::function<std::chrono::milliseconds(int side)>;
+    // A game on a clock: the engine hears the control now and both sides'
+    // time before each of its turns. After startEngine(), before the game.
+    void playOnClock(const TimeControl& control, ClockReader readClock);
 
     void setColor(int color) override;
     void notify(const GameMove& move) override;
@@ -87,6 +93,8 @@ private:
     // From any thread: queued for the GUI thread, in order.
     void post(std::function<void()> event);
     void send(const QByteArrayList& lines);
+    // The lines that begin the engine's turn, after its clock's.
+    void sendTurn(const QByteArrayList& lines);
     void receive(const QByteArray& line);
     void hear(const QtEngineDialogue::Answer& answer);
     // Gives up on the engine: the person is told, getMove() stops waiting
@@ -105,6 +113,7 @@ private:
     // GUI thread only.
     std::unique_ptr<QIODevice> m_device;
     QtEngineDialogue m_dialogue;
+    ClockReader m_readClock;
 
     // Between the threads, under the mutex.
     std::mutex m_mutex;

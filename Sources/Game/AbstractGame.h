@@ -36,6 +36,11 @@ public:
 
     // Makes run() return promptly; safe from any thread.
     virtual void stop() = 0;
+    // The side to move has run out of time: the game ends as if that were
+    // its move, and run() returns as for any finished game. False, and
+    // nothing changes, when that side is not to move (its move came first)
+    // or the game is over. Safe from any thread.
+    virtual bool endOnTime(int side) = 0;
     // Held while the game changes its board or history; other threads
     // hold it while they read them.
     virtual std::mutex& getMutex() = 0;

@@ -5,6 +5,7 @@
 #include "History.h"
 #include "HistorySaver.h"
 #include "Renderers/Renderer.h"
+#include "TimeEnd.h"
 #include "Utils/Notifier.h"
 
 #include <atomic>
@@ -61,6 +62,7 @@ public:
     bool save(const std::string& path) override;
     std::string getLastError() const override { return m_lastError; }
     void stop() override;
+    bool endOnTime(int side) override;
     std::mutex& getMutex() override { return m_mutex; }
 
     Board m_board;
@@ -71,8 +73,9 @@ private:
     // One turn with a move already chosen; returns whether it was accepted.
     bool playMove(GameMove& move);
     // What a move the rules have accepted changes; the players are told,
-    // of a replayed move as such.
-    void acceptMove(GameMove& move, bool isReplayed = false);
+    // of a replayed move as such. False, and nothing changed, when the game
+    // ended on time first.
+    bool acceptMove(GameMove& move, bool isReplayed = false);
     void notifyRenderers(const GameMove& move);
 
     std::vector<Controler<Board>*> m_controlers;
@@ -82,6 +85,8 @@ private:
     int m_turn = 0;
     // Written by the game's thread under the mutex, as the board is.
     GameState m_state;
+    // Set by endOnTime() from another thread, under the mutex; it outranks m_state.
+    std::optional<GameState> m_timeEnd;
     GameMove m_lastMove;
     bool m_isStarted = false;
     std::atomic<bool> m_isStopRequested{false};
@@ -139,7 +144,7 @@ bool Game<Board, Rules>::run()
         const int side = m_turn & 1;
         GameMove move = m_controlers[side]->getMove();
         if (m_isStopRequested || m_controlers[side]->isStopped())
-            return false;
+            return getState().m_end == GameEnd::Time;
         playMove(move);
     } while (!m_state.isOver());
     return true;
@@ -152,7 +157,8 @@ bool Game<Board, Rules>::playMove(GameMove& move)
     const bool isAccepted = move.m_isValid && m_rules.isValidMove(m_board, move);
     if (isAccepted) {
         std::cout << "Move accepted" << std::endl;
-        acceptMove(move);
+        if (!acceptMove(move))
+            return false;
     } else {
         move.m_isValid = false;
     }
@@ -161,11 +167,13 @@ bool Game<Board, Rules>::playMove(GameMove& move)
 }
 
 template <class Board, class Rules>
-void Game<Board, Rules>::acceptMove(GameMove& move, bool isReplayed)
+bool Game<Board, Rules>::acceptMove(GameMove& move, bool isReplayed)
 {
     const int side = m_turn & 1;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_timeEnd)
+            return false;
         m_rules.countMove(m_board, move);
         m_board.applyMove(move);
         m_lastMove = move;
@@ -187,6 +195,7 @@ void Game<Board, Rules>::acceptMove(GameMove& move, bool isReplayed)
         m_state = state;
     }
     ++m_turn;
+    return true;
 }
 
 template <class Board, class Rules>
@@ -200,7 +209,7 @@ template <class Board, class Rules>
 GameState Game<Board, Rules>::getState()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_state;
+    return m_timeEnd ? *m_timeEnd : m_state;
 }
 
 template <class Board, class Rules>
@@ -216,6 +225,21 @@ void Game<Board, Rules>::stop()
     m_isStopRequested = true;
     for (Controler<Board>* pControler : m_controlers)
         pControler->stop();
+}
+
+template <class Board, class Rules>
+bool Game<Board, Rules>::endOnTime(int side)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_timeEnd || m_state.isOver() || m_state.m_sideToMove != side)
+            return false;
+        m_timeEnd = getStateOnTime(m_board, m_state);
+    }
+    // The waiting player returns, and run() with the game over.
+    for (Controler<Board>* pControler : m_controlers)
+        pControler->stop();
+    return true;
 }
 
 template <class Board, class Rules>

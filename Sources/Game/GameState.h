@@ -1,7 +1,8 @@
 #pragma once
 
-// How a game ended; None while it goes on.
-enum class GameEnd { None, Checkmate, Stalemate, FiftyMoves, Repetition };
+// How a game ended; None while it goes on. Time: the side to move ran out
+// of time.
+enum class GameEnd { None, Checkmate, Stalemate, FiftyMoves, Repetition, Time };
 
 // What a player looks for after each move: whose turn it is, whether that
 // side is in check, and how the game ended. A checkmate wins even when a draw

@@ -1,5 +1,6 @@
 #include "GameWidget.h"
 
+#include "ClockView.h"
 #include "Controlers/QtControler.h"
 #include "Controlers/QtGNUChessControler.h"
 #include "EnginesDialog.h"
@@ -20,6 +21,7 @@
 #include <QCloseEvent>
 #include <QDate>
 #include <QDir>
+#include <QDockWidget>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -50,6 +52,13 @@ GameWidget::GameWidget(QWidget* pParent) : QMainWindow(pParent)
             m_display->setOrientation(orientation);
     });
     menuBar()->addMenu(m_viewMenu);
+    m_clockView = new ClockView(this);
+    m_clockDock = new QDockWidget(tr("Clock"), this);
+    m_clockDock->setObjectName(QStringLiteral("clockDock"));
+    m_clockDock->setFeatures(QDockWidget::DockWidgetMovable);
+    m_clockDock->setWidget(m_clockView);
+    addDockWidget(Qt::RightDockWidgetArea, m_clockDock);
+    m_clockDock->hide();
     m_moveList = new MoveListDock(this);
     addDockWidget(Qt::RightDockWidgetArea, m_moveList);
     // Without a board beside it the list would fill the window.
@@ -70,9 +79,12 @@ void GameWidget::clearGame()
     enableGameActions(false);
     m_moveList->follow(nullptr, nullptr);
     stopLauncher();
+    showClock(nullptr);
     // The record goes with the view.
     delete m_display;
     delete m_game;
+    // After the game, whose engine players read it.
+    m_clock.reset();
     m_game = nullptr;
     m_display = nullptr;
     m_record = nullptr;
@@ -84,7 +96,7 @@ void GameWidget::newGame()
     if (dialog.exec() != QDialog::Accepted)
         return;
     clearGame();
-    showGame(createGame(dialog.getGameType(), dialog.getPlayers(), dialog.getEngines()));
+    showGame(createGame(dialog.getGameType(), dialog.getPlayers(), dialog.getEngines(), dialog.getTimeControl()));
     startLauncher();
     resize(800, 600);
     enableGameActions(true);
@@ -92,11 +104,14 @@ void GameWidget::newGame()
 
 bool GameWidget::canTakeBack() const
 {
-    return m_record && getTakeBack().countMoves(m_record->getMoves(), m_display->getState()) > 0;
+    // A game on a clock is played as it stands: its clocks cannot be turned back.
+    return m_record && !m_clock && getTakeBack().countMoves(m_record->getMoves(), m_display->getState()) > 0;
 }
 
 void GameWidget::loadGame()
 {
+    // Nobody loses on time while choosing a file.
+    const GameClock::Pause clockPause(m_clock.get());
     makeSavedGamesFolder();
     QString nameFilter;
     const QString path = QFileDialog::getOpenFileName(this, tr("Load game"), QStringLiteral("./savedGames"),
@@ -250,8 +265,13 @@ void GameWidget::createStatusBar()
     statusBar()->addWidget(m_status, 1);
 }
 
+void GameWidget::setClockSource(GameClock::Source source)
+{
+    m_clockSource = std::move(source);
+}
+
 GameWidget::Assembly GameWidget::createGame(GameType type, const QList<int>& players,
-                                            const QList<EngineChoice>& engines)
+                                            const QList<EngineChoice>& engines, const TimeControl& control)
 {
     if (GameFactory::getPlayerCount(type) != players.size()) {
         std::cout << "Not enough controlers for this game" << std::endl;
@@ -261,6 +281,8 @@ GameWidget::Assembly GameWidget::createGame(GameType type, const QList<int>& pla
     assembly.game = std::make_unique<ChessGame>();
     assembly.players = players;
     assembly.engines = engines;
+    if (!control.isNone())
+        assembly.clock = std::make_unique<GameClock>(control, m_clockSource);
     createControlers(assembly);
     // The view renders the game from the start, a loaded game's replay
     // included, so that the record has every move.
@@ -283,6 +305,8 @@ void GameWidget::createControlers(Assembly& assembly)
             connect(engine, &QtGNUChessControler::engineFailed, this, &GameWidget::showEngineFailure,
                     Qt::QueuedConnection);
             engine->startEngine();
+            if (GameClock* clock = assembly.clock.get())
+                engine->playOnClock(clock->getControl(), [clock](int side) { return clock->getRemaining(side); });
             assembly.game->addControler(engine);
         } else if (kind == PersonPlayer) {
             auto* person = new QtControler();
@@ -358,6 +382,8 @@ void GameWidget::showGame(Assembly assembly)
     });
     m_moveList->follow(m_record, m_display);
     m_moveList->show();
+    m_clock = std::move(assembly.clock);
+    showClock(m_clock.get());
     m_game = assembly.game.release();
     m_players = assembly.players;
     m_engines = assembly.engines;
@@ -369,6 +395,35 @@ void GameWidget::showGame(Assembly assembly)
     m_tags = assembly.tags;
     showTitle();
     showState(m_display->getState());
+}
+
+void GameWidget::showClock(GameClock* pClock)
+{
+    m_clockView->follow(pClock);
+    m_clockDock->setVisible(pClock != nullptr);
+    if (!pClock)
+        return;
+    connect(m_display, &Qt2DDisplay::moveAccepted, pClock, [pClock](const CMove& move) {
+        pClock->recordMove(move.m_color);
+    });
+    connect(m_display, &Qt2DDisplay::stateChanged, pClock, [pClock](const GameState& state) {
+        if (state.isOver())
+            pClock->stop();
+    });
+    // The game has the last word: a move it took first plays on.
+    connect(pClock, &GameClock::flagFell, this, [this](int side) {
+        if (m_game)
+            m_game->endOnTime(side);
+    });
+}
+
+void GameWidget::showTimeEnd(const GameState& state)
+{
+    if (state.m_end != GameEnd::Time || !m_display)
+        return;
+    const int moveCount = m_record->getMoveCount();
+    const CMove lastMove = moveCount > 0 ? m_record->getMove(moveCount - 1).m_move : CMove();
+    m_display->setPosition(m_display->getPosition(), state, lastMove);
 }
 
 void GameWidget::enableGameActions(bool isEnabled)
@@ -406,7 +461,10 @@ void GameWidget::startLauncher()
     m_launcher = new GameLauncher(m_game);
     // Received by the launcher, so that the news of a game torn down before
     // it arrived goes with the launcher.
-    connect(m_launcher, &GameLauncher::gameEnded, m_launcher, [this](const GameState& state) { announce(state); });
+    connect(m_launcher, &GameLauncher::gameEnded, m_launcher, [this](const GameState& state) {
+        showTimeEnd(state);
+        announce(state);
+    });
     m_launcher->start(QThread::InheritPriority);
 }
 

@@ -7,6 +7,7 @@
 #include "Game/Rules/ChessRules.h"
 #include "Game/TakeBack.h"
 #include "EngineCatalog.h"
+#include "GameClock.h"
 #include "GameFactory.h"
 #include "GameWording.h"
 
@@ -17,6 +18,7 @@
 #include <memory>
 #include <optional>
 
+class ClockView;
 class GameFileReader;
 class GameLauncher;
 class MoveListDock;
@@ -24,6 +26,7 @@ class MoveListModel;
 class OrientationMenu;
 class QAction;
 class QCloseEvent;
+class QDockWidget;
 class QLabel;
 class Qt2DDisplay;
 class QtControler;
@@ -46,6 +49,8 @@ public:
     void clearGame();
     // Whether Take Back is offered where the game stands.
     bool canTakeBack() const;
+    // Where the clocks of the games started later read the time.
+    void setClockSource(GameClock::Source source);
 
 public slots:
     void newGame();
@@ -75,6 +80,9 @@ private:
     // A game with its players and its view, not yet shown or started.
     struct Assembly
     {
+        // None when the game is played without a clock; the game's engine
+        // players read it, so it goes after them.
+        std::unique_ptr<GameClock> clock;
         std::unique_ptr<ChessGame> game;
         // One PlayerKind per side, White's first.
         QList<int> players;
@@ -105,7 +113,8 @@ private:
 
     void createGameMenu();
     void createStatusBar();
-    Assembly createGame(GameType type, const QList<int>& players, const QList<EngineChoice>& engines = {});
+    Assembly createGame(GameType type, const QList<int>& players, const QList<EngineChoice>& engines = {},
+                        const TimeControl& control = TimeControl());
     void createControlers(Assembly& assembly);
     // Replays the file into a new game for these players; false, and the
     // person told why, when the game refuses it.
@@ -119,6 +128,9 @@ private:
     void stopLauncher();
     // Puts the game and its view in the window and makes it current.
     void showGame(Assembly assembly);
+    void showClock(GameClock* pClock);
+    // The board and the status bar take the end that no move brought.
+    void showTimeEnd(const GameState& state);
     void enableGameActions(bool isEnabled);
     void updateTakeBack();
     TakeBack getTakeBack() const;
@@ -145,6 +157,10 @@ private:
     QAction* m_copyFenAction = nullptr;
     OrientationMenu* m_viewMenu = nullptr;
     MoveListDock* m_moveList = nullptr;
+    QDockWidget* m_clockDock = nullptr;
+    ClockView* m_clockView = nullptr;
+    std::unique_ptr<GameClock> m_clock;
+    GameClock::Source m_clockSource;
     QLabel* m_status = nullptr;
     // One PlayerKind per side of the current game, White's first.
     QList<int> m_players;

@@ -45,6 +45,12 @@ QString GameWording::getOutcome(const GameState& state)
         return tr("Draw by the fifty-move rule");
     case GameEnd::Repetition:
         return tr("Draw by repetition");
+    case GameEnd::Time:
+        // The side to move is the one whose time ran out.
+        if (state.isDraw())
+            return tr("Draw: %1's time ran out and %2 has only the king")
+                .arg(getColorName(state.m_sideToMove), getColorName(1 - state.m_sideToMove));
+        return tr("%1 wins on time").arg(getColorName(state.m_winner));
     }
     return QString();
 }

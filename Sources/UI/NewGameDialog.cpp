@@ -1,5 +1,7 @@
 #include "NewGameDialog.h"
 
+#include "TimeControlChooser.h"
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -45,9 +47,16 @@ QList<int> NewGameDialog::getPlayers() const
     return players;
 }
 
+TimeControl NewGameDialog::getTimeControl() const
+{
+    return m_timeControl->getTimeControl();
+}
+
 void NewGameDialog::setPlayers(const QList<int>& players)
 {
     m_isRemembering = false;
+    // A loaded game is played without a clock.
+    m_timeControl->parentWidget()->hide();
     for (int i = 0; i < m_sides.size() && i < players.size(); ++i) {
         QComboBox* combo = m_sides[i].players;
         const bool isEngine = players[i] == EnginePlayer && !m_engines.isEmpty();
@@ -80,12 +89,12 @@ void NewGameDialog::buildForm()
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("NewGameDialog"));
-    resize(480, 248);
+    resize(480, 310);
     setWindowTitle(tr("New Game"));
 
     auto* buttonBox = new QDialogButtonBox(this);
     buttonBox->setObjectName(QStringLiteral("buttonBox"));
-    buttonBox->setGeometry(10, 210, 461, 32);
+    buttonBox->setGeometry(10, 272, 461, 32);
     buttonBox->setOrientation(Qt::Horizontal);
     buttonBox->setStandardButtons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
 
@@ -112,6 +121,11 @@ void NewGameDialog::buildForm()
     m_playersLayout->setObjectName(QStringLiteral("playersVLayout"));
     m_playersLayout->setContentsMargins(0, 0, 0, 0);
 
+    auto* clockGroup = new QGroupBox(tr("Clock"), this);
+    clockGroup->setGeometry(0, 212, 471, 58);
+    m_timeControl = new TimeControlChooser(clockGroup);
+    m_timeControl->setGeometry(20, 24, 441, 28);
+    connect(buttonBox, &QDialogButtonBox::accepted, m_timeControl, &TimeControlChooser::remember);
     connect(buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }

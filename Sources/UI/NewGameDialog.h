@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EngineCatalog.h"
+#include "Game/TimeControl.h"
 #include "GameFactory.h"
 
 #include <QDialog>
@@ -8,6 +9,7 @@
 
 class QComboBox;
 class QSpinBox;
+class TimeControlChooser;
 class QVBoxLayout;
 class QWidget;
 
@@ -27,6 +29,7 @@ public:
     GameType getGameType() const;
     // One PlayerKind per side, White's first.
     QList<int> getPlayers() const;
+    TimeControl getTimeControl() const;
     // One per side, White's first; an empty entry for a person.
     QList<EngineChoice> getEngines() const;
     // Chooses these kinds, one per side, White's first, the first engine
@@ -57,4 +60,5 @@ private:
     QWidget* m_playersWidget = nullptr;
     QVBoxLayout* m_playersLayout = nullptr;
     QList<Side> m_sides;
+    TimeControlChooser* m_timeControl = nullptr;
 };

@@ -3,6 +3,7 @@
 // environment, the ways of saying "no move", and engine failures.
 
 #include "BridgeProcess.h"
+#include "GameRecord.h"
 #include "ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -147,6 +148,44 @@ TEST_F(BridgeWithFakeEngine, TakesTheMoveTimeFromTheEnvironment)
         const std::vector<std::string> log = engineLog();
         EXPECT_NE(std::find(log.begin(), log.end(), c.expectedGo), log.end())
             << "SIXTYFOUR_MOVE_TIME_MS=" << c.setting.value_or("(unset)");
+    }
+}
+
+// On a clock the engine is given both sides' time and increment instead
+// of the fixed move time, each search with the times last received.
+TEST_F(BridgeWithFakeEngine, PlaysOnTheClocksItIsTold)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<std::string> lines;
+        std::vector<std::string> searches;
+    };
+    const Case cases[] = {
+        {"engine as White on 1+0",
+         {"level 0 1 0", "time 6000", "otim 6000", "white", "go", "time 5990", "otim 5870", "e7e5"},
+         {"go wtime 60000 btime 60000 winc 0 binc 0 depth 20", "go wtime 59900 btime 58700 winc 0 binc 0 depth 20"}},
+        {"engine as Black on 3+2",
+         {"level 0 3 2", "time 18000", "otim 17650", "e2e4"},
+         {"go wtime 176500 btime 180000 winc 2000 binc 2000 depth 20"}},
+        {"no clock", {"level 0 3 2", "e2e4"}, {"go movetime 20 depth 20"}},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(m_folder.path("engine.log"));
+        BridgeProcess bridge(environment());
+        for (const std::string& line : c.lines) {
+            bridge.send(line);
+            if (line == "go" || GameRecord::isCoordinateMove(line)) {
+                EXPECT_EQ(bridge.readMove(), "e2e4") << c.name;
+            }
+        }
+        expectCleanQuit(bridge);
+        std::vector<std::string> searches;
+        for (const std::string& line : engineLog()) {
+            if (line.rfind("go ", 0) == 0)
+                searches.push_back(line);
+        }
+        EXPECT_EQ(searches, c.searches) << c.name;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "BoardTracker.h"
 #include "Dialogue.h"
 #include "GameRecord.h"
+#include "SearchClock.h"
 #include "UciEngine.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +95,66 @@ TEST(DialogueTest, AnswersUnknownLinesWithAnErrorAndKeepsTheGame)
         EXPECT_EQ(reply.message, std::string("Error (unknown command): ") + line);
     }
     EXPECT_EQ(dialogue.game().uciPosition(), "position startpos moves e2e4");
+}
+
+// The clock lines are taken silently; each case names the clocks of the
+// search they lead to (none: the fixed move time).
+TEST(DialogueTest, TakesTheClocksFromTimeOtimAndLevel)
+{
+    using std::chrono::milliseconds;
+    struct Case
+    {
+        const char* name;
+        std::vector<std::string> lines;
+        std::optional<SearchClock> clock;
+    };
+    const Case cases[] = {
+        {"no clock without time", {"level 0 5 3", "otim 30000", "e2e4"}, std::nullopt},
+        {"engine as Black", {"level 0 1 0", "time 6000", "otim 5900", "e2e4"},
+         SearchClock{milliseconds(59000), milliseconds(60000), milliseconds(0), milliseconds(0)}},
+        {"engine as White", {"level 0 3 2", "time 17950", "otim 18000", "white", "go"},
+         SearchClock{milliseconds(179500), milliseconds(180000), milliseconds(2000), milliseconds(2000)}},
+        {"the latest times count", {"time 6000", "otim 6000", "e2e4", "<engine>", "time 5870", "otim 5512", "d2d4"},
+         SearchClock{milliseconds(55120), milliseconds(58700), milliseconds(0), milliseconds(0)}},
+        {"a base in minutes and seconds", {"level 0 0:30 1", "time 3000", "e2e4"},
+         SearchClock{milliseconds(0), milliseconds(30000), milliseconds(1000), milliseconds(1000)}},
+        {"time at zero", {"time 0", "otim 100", "e2e4"},
+         SearchClock{milliseconds(1000), milliseconds(0), milliseconds(0), milliseconds(0)}},
+        {"blanks around", {"  time 100 \r", "e2e4"},
+         SearchClock{milliseconds(0), milliseconds(1000), milliseconds(0), milliseconds(0)}},
+    };
+    for (const Case& c : cases) {
+        Dialogue dialogue;
+        for (const std::string& line : c.lines) {
+            if (line == "<engine>") {
+                dialogue.addEngineMove("e7e5");
+                continue;
+            }
+            const Dialogue::Reply reply = dialogue.handle(line);
+            EXPECT_TRUE(reply.message.empty()) << c.name << ": " << reply.message;
+        }
+        EXPECT_EQ(dialogue.searchClock(), c.clock) << c.name;
+    }
+}
+
+TEST(DialogueTest, RefusesMalformedClockLines)
+{
+    for (const char* line : {"time", "time -5", "time 5.5", "time 100 200", "time x", "otim", "otim 1e3",
+                             "level 0 5", "level 0 5 1 2", "level x 5 0", "level 0 5:x 0", "level 0 5 -1",
+                             "level 0 5 0.5", "times 100"}) {
+        Dialogue dialogue;
+        const Dialogue::Reply reply = dialogue.handle(line);
+        EXPECT_EQ(reply.action, Dialogue::Action::None) << line;
+        EXPECT_EQ(reply.message, std::string("Error (unknown command): ") + line);
+        EXPECT_EQ(dialogue.searchClock(), std::nullopt) << line;
+    }
+}
+
+TEST(SearchClockTest, WritesUciLimits)
+{
+    using std::chrono::milliseconds;
+    const SearchClock clock{milliseconds(60000), milliseconds(59000), milliseconds(2000), milliseconds(0)};
+    EXPECT_EQ(clock.uciLimits(), "wtime 60000 btime 59000 winc 2000 binc 0");
 }
 
 TEST(UciEngineTest, ReadsTheMoveOrItsAbsenceFromBestmove)

@@ -249,7 +249,7 @@ void WindowTest::dialogOffersWhoPlays()
 
     NewGameDialog dialog(EngineCatalog({folder.filePath(QStringLiteral("games"))}), nullptr);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("New Game"));
-    QCOMPARE(dialog.size(), QSize(480, 248));
+    QCOMPARE(dialog.size(), QSize(480, 310));
     const QList<QComboBox*> types = dialog.findChildren<QComboBox*>(QStringLiteral("gameTypeCombo"));
     QCOMPARE(types.size(), 1);
     QCOMPARE(entries(types[0]), QStringList{"Chess"});

@@ -69,14 +69,18 @@ void Bridge::sendSearch()
 {
     while (true) {
         try {
-            m_engine.startSearch(m_dialogue.game().uciPosition(), m_settings.searchTime(), m_settings.searchDepth());
+            if (const std::optional<SearchClock> clock = m_dialogue.searchClock())
+                m_engine.startSearch(m_dialogue.game().uciPosition(), *clock, m_settings.searchDepth());
+            else
+                m_engine.startSearch(m_dialogue.game().uciPosition(), m_settings.searchTime(),
+                                     m_settings.searchDepth());
             break;
         } catch (const EngineStopped&) {
             restartForSearch();
         }
     }
     // A new attempt gets the whole time again.
-    m_searchDeadline = std::chrono::steady_clock::now() + m_settings.searchTime() + kSearchMargin;
+    m_searchDeadline = std::chrono::steady_clock::now() + searchTime() + kSearchMargin;
 }
 
 void Bridge::restartForSearch()
@@ -99,6 +103,14 @@ void Bridge::finishSearch(const UciEngine::SearchResult& result)
     say("My move is: " + *result.move);
 }
 
+std::chrono::milliseconds Bridge::searchTime() const
+{
+    const std::optional<SearchClock> clock = m_dialogue.searchClock();
+    if (!clock)
+        return m_settings.searchTime();
+    return m_dialogue.game().sideToMove() == Side::White ? clock->whiteTime : clock->blackTime;
+}
+
 void Bridge::waitForInput()
 {
     int timeoutMs = -1;
@@ -107,7 +119,7 @@ void Bridge::waitForInput()
             *m_searchDeadline - std::chrono::steady_clock::now());
         if (left.count() < 0)
             throw EngineFailure(m_settings.engine.name + " did not answer within "
-                                + std::to_string((m_settings.searchTime() + kSearchMargin).count() / 1000)
+                                + std::to_string((searchTime() + kSearchMargin).count() / 1000)
                                 + " seconds");
         timeoutMs = static_cast<int>(left.count()) + 1;
     }

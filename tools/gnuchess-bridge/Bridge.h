@@ -48,6 +48,8 @@ private:
     // EngineStopped once this search has used up its restarts.
     void restartForSearch();
     void finishSearch(const UciEngine::SearchResult& result);
+    // How long the engine may think: its fixed time, or on a clock all it has left.
+    std::chrono::milliseconds searchTime() const;
     // Waits for the next line from either side (up to the search deadline).
     void waitForInput();
 

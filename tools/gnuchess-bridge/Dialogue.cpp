@@ -43,6 +43,8 @@ Dialogue::Reply Dialogue::handle(const std::string& line)
         m_engineSide = m_game.sideToMove();
         return {Action::Think, {}};
     }
+    if (m_clock.handle(command))
+        return {};
     if (GameRecord::isCoordinateMove(command)) {
         m_game.addMove(command);
         if (m_engineSide == m_game.sideToMove())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EngineClock.h"
 #include "GameRecord.h"
 
 #include <optional>
@@ -14,6 +15,7 @@
 //   playother  the engine takes the side not to move and waits for a move
 //   quit       ends the bridge
 //   e2e4 ...   a move; the engine answers when it is then its turn
+//   level, time, otim   the clocks (see EngineClock)
 class Dialogue
 {
 public:
@@ -32,8 +34,11 @@ public:
 
     const GameRecord& game() const { return m_game; }
     std::optional<Side> engineSide() const { return m_engineSide; }
+    // The clocks for a search of the side to move, if the player sent them.
+    std::optional<SearchClock> searchClock() const { return m_clock.searchClock(m_game.sideToMove()); }
 
 private:
     GameRecord m_game;
     std::optional<Side> m_engineSide = Side::Black; // none while forced
+    EngineClock m_clock;
 };

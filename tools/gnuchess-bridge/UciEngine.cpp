@@ -51,6 +51,12 @@ void UciEngine::startSearch(const std::string& uciPosition, std::chrono::millise
     send("go movetime " + std::to_string(moveTime.count()) + (depth ? " depth " + std::to_string(*depth) : ""));
 }
 
+void UciEngine::startSearch(const std::string& uciPosition, const SearchClock& clock, std::optional<int> depth)
+{
+    send(uciPosition);
+    send("go " + clock.uciLimits() + (depth ? " depth " + std::to_string(*depth) : ""));
+}
+
 void UciEngine::readOutput()
 {
     LineReader& output = m_process.output();

@@ -3,6 +3,7 @@
 #include "ChildProcess.h"
 #include "EngineLevel.h"
 #include "UciOptions.h"
+#include "SearchClock.h"
 
 #include <chrono>
 #include <optional>
@@ -47,6 +48,8 @@ public:
     // The search ends after moveTime or at the depth, whichever comes first.
     void startSearch(const std::string& uciPosition, std::chrono::milliseconds moveTime,
                      std::optional<int> depth);
+    // The engine shares out its own time on the clocks, to the depth at most.
+    void startSearch(const std::string& uciPosition, const SearchClock& clock, std::optional<int> depth);
 
     // Poll this descriptor for readability, then call readOutput().
     int outputDescriptor() { return m_process.output().fd(); }

@@ -26,6 +26,8 @@ const char* describe(GameEnd end)
         return "fifty-move rule";
     case GameEnd::Repetition:
         return "repetition";
+    case GameEnd::Time:
+        return "time";
     case GameEnd::None:
         break;
     }
