@@ -57,6 +57,7 @@ public:
 
 private:
     Answer readOnTurn(const QByteArray& line);
+    QString stoppedReason(const QString& bridgeReason) const;
 
     QString m_engineName;
     int m_color = -1;

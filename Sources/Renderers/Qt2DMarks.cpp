@@ -36,6 +36,7 @@ Style styleOf(Qt2DMarks::Kind kind)
     case Qt2DMarks::Capture: return {capture, none, overPiecesZ};
     case Qt2DMarks::Attacker: return {attacker, none, overPiecesZ};
     case Qt2DMarks::CaptureOfAttacker: return {capture, QColor(attacker.rgb()), overPiecesZ};
+    case Qt2DMarks::Suggested: return {QColor(240, 150, 40, 110), QColor(225, 120, 20), overPiecesZ};
     }
     return {none, none, overPiecesZ};
 }

@@ -14,6 +14,7 @@
 #include "OrientationMenu.h"
 #include "Renderers/Qt2DDisplay.h"
 #include "SaveFileChooser.h"
+#include "SuggestMoveAction.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -55,6 +56,7 @@ GameWidget::GameWidget(QWidget* pParent) : QMainWindow(pParent)
     // Without a board beside it the list would fill the window.
     m_moveList->hide();
     connect(m_moveList, &MoveListDock::reviewChanged, this, &GameWidget::showReview);
+    connect(m_moveList, &MoveListDock::reviewChanged, m_suggestion, &SuggestMoveAction::refresh);
     createStatusBar();
     showTitle();
     resize(800, 600);
@@ -68,6 +70,7 @@ GameWidget::~GameWidget()
 void GameWidget::clearGame()
 {
     enableGameActions(false);
+    m_suggestion->follow(nullptr, nullptr, {}, {});
     m_moveList->follow(nullptr, nullptr);
     if (m_launcher) {
         // Every player returns from a waiting getMove(), so the loop ends
@@ -189,9 +192,9 @@ void GameWidget::showState(const GameState& state)
     m_status->setText(m_wording.getStatus(state));
 }
 
-void GameWidget::showEngineFailure(const QString& reason)
+void GameWidget::showEngineFailure(const QString& engineName, const QString& reason)
 {
-    QMessageBox::warning(this, QStringLiteral("GNUChess"), reason);
+    QMessageBox::warning(this, engineName, reason);
 }
 
 void GameWidget::createGameMenu()
@@ -216,6 +219,11 @@ void GameWidget::createGameMenu()
     connect(m_copyFenAction, &QAction::triggered, this, &GameWidget::copyFen);
     enableGameActions(false);
     menu->addSeparator();
+    m_suggestion = new SuggestMoveAction(this);
+    menu->addAction(m_suggestion->getAction());
+    // Says why Suggest a Move is disabled when no engine is installed.
+    menu->setToolTipsVisible(true);
+    menu->addSeparator();
     QAction* quitAction = menu->addAction(tr("&Quit"));
     // Some platforms bind no key to Quit; Ctrl+Q is the one people know.
     const QList<QKeySequence> quitKeys = QKeySequence::keyBindings(QKeySequence::Quit);
@@ -230,6 +238,7 @@ void GameWidget::createStatusBar()
     m_status = new QLabel(GameWording::getWelcome(), this);
     m_status->setObjectName(QStringLiteral("gameStatus"));
     statusBar()->addWidget(m_status, 1);
+    connect(m_suggestion, &SuggestMoveAction::statusChanged, m_status, &QLabel::setText);
 }
 
 GameWidget::Assembly GameWidget::createGame(GameType type, const QList<int>& players,
@@ -262,8 +271,10 @@ void GameWidget::createControlers(Assembly& assembly)
             const EngineChoice choice = assembly.engines.value(side, EngineCatalog::gnuChess());
             auto* engine = new QtGNUChessControler(choice.name, choice.getBridgeArguments());
             // The engine may fail on the game thread; the person hears of it here.
-            connect(engine, &QtGNUChessControler::engineFailed, this, &GameWidget::showEngineFailure,
-                    Qt::QueuedConnection);
+            connect(
+                engine, &QtGNUChessControler::engineFailed, this,
+                [this, name = choice.name](const QString& reason) { showEngineFailure(name, reason); },
+                Qt::QueuedConnection);
             engine->startEngine();
             assembly.game->addControler(engine);
         } else if (kind == PersonPlayer) {
@@ -307,6 +318,7 @@ void GameWidget::showGame(Assembly assembly)
     for (const EngineChoice& engine : assembly.engines)
         engineNames.append(engine.name);
     m_wording = GameWording(assembly.players, engineNames);
+    m_suggestion->follow(m_display, m_record, assembly.players, assembly.engines);
     m_fileName = assembly.fileName;
     m_tags = assembly.tags;
     showTitle();

@@ -25,6 +25,7 @@ class QCloseEvent;
 class QLabel;
 class Qt2DDisplay;
 class QtControler;
+class SuggestMoveAction;
 
 // The main window: the "&Game" and "&View" menus, the board view of the
 // current game with its move list beside it, the status bar that says where
@@ -60,7 +61,7 @@ protected:
 
 private slots:
     void showState(const GameState& state);
-    void showEngineFailure(const QString& reason);
+    void showEngineFailure(const QString& engineName, const QString& reason);
 
 private:
     using ChessGame = Game<ChessBoard, ChessRules>;
@@ -118,6 +119,7 @@ private:
     QAction* m_copyFenAction = nullptr;
     OrientationMenu* m_viewMenu = nullptr;
     MoveListDock* m_moveList = nullptr;
+    SuggestMoveAction* m_suggestion = nullptr;
     QLabel* m_status = nullptr;
     GameWording m_wording;
     // The file last saved or loaded, shown in the title.
