@@ -50,15 +50,20 @@ void QtMoveSuggester::cancel()
 
 void QtMoveSuggester::readLines()
 {
+    // The engine player's bound: no line of the dialogue comes near it.
     const qint64 maxLineBytes = QtGNUChessControler::maxLineBytes;
+    const QString tooLong = m_engineName + QString(" wrote a line longer than %1 bytes.").arg(maxLineBytes);
     while (m_device && m_device->canReadLine()) {
+        // Room for one byte too many, whether the limit counts the line end or not.
         const QByteArray line = m_device->readLine(maxLineBytes + 2);
-        if (!line.endsWith('\n') || line.size() > maxLineBytes + 1)
-            return fail(m_engineName + QString(" wrote a line longer than %1 bytes.").arg(maxLineBytes));
+        if (!line.endsWith('\n') || line.size() > maxLineBytes + 1) {
+            fail(tooLong);
+            return;
+        }
         hear(m_dialogue->read(line));
     }
     if (m_device && m_device->bytesAvailable() > maxLineBytes)
-        fail(m_engineName + QString(" wrote a line longer than %1 bytes.").arg(maxLineBytes));
+        fail(tooLong);
 }
 
 void QtMoveSuggester::engineEnded(const QString& reason)

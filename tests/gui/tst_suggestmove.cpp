@@ -7,6 +7,7 @@
 #include "Controlers/QtGNUChessControler.h"
 #include "UI/SuggestMoveAction.h"
 
+#include <QTableView>
 #include <QTest>
 
 Q_DECLARE_METATYPE(EngineChoice)
@@ -46,6 +47,7 @@ private slots:
 
     void suggestionIsMarkedAndNothingIsPlayed();
     void enabledOnlyOnAPersonsTurn();
+    void reviewTakesTheSuggestionAway();
     void disabledWithoutAnEngine();
     void failureIsToldWithoutAMark();
     void engineAsked_data();
@@ -54,6 +56,8 @@ private slots:
 private:
     void installFakeEngine(const QStringList& script);
     void startGame(const QStringList& players);
+    // Drags the piece and waits until the game has taken the move.
+    static bool play(Qt2DDisplay* pView, const char* from, const char* to);
 
     ScratchSettings m_settings;
     std::unique_ptr<WorkFolder> m_folder;
@@ -97,9 +101,17 @@ void SuggestMoveTest::startGame(const QStringList& players)
     m_window->newGame();
     QVERIFY(boardView(*m_window));
     QVERIFY(!m_answerer->hasPendingAnswers());
+    QVERIFY(QTest::qWaitFor([this] { return board::hasPiece(boardView(*m_window), "e2", White, Pawn); }));
     // The platform gives the focus back to no window when the dialog closes.
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+bool SuggestMoveTest::play(Qt2DDisplay* pView, const char* from, const char* to)
+{
+    const int mover = pView->getState().m_sideToMove;
+    board::drag(pView, from, to);
+    return QTest::qWaitFor([pView, mover] { return pView->getState().m_sideToMove != mover; });
 }
 
 void SuggestMoveTest::suggestionIsMarkedAndNothingIsPlayed()
@@ -120,8 +132,7 @@ void SuggestMoveTest::suggestionIsMarkedAndNothingIsPlayed()
     QCOMPARE(view->getState().m_sideToMove, White);
     QTRY_COMPARE_WITH_TIMEOUT(m_folder->read(QStringLiteral("fake-input.log")), QByteArray("force\ngo\nquit\n"), 10000);
 
-    board::drag(view, "e2", "e4");
-    QTRY_VERIFY(board::hasPiece(view, "e4", White, Pawn));
+    QVERIFY(play(view, "e2", "e4"));
     QCOMPARE(suggestedSquares(view), QList<Coords2D>{});
     QCOMPARE(statusText(*m_window), QStringLiteral("Black to move"));
     QVERIFY(m_answerer->messages().isEmpty());
@@ -129,15 +140,40 @@ void SuggestMoveTest::suggestionIsMarkedAndNothingIsPlayed()
 
 void SuggestMoveTest::enabledOnlyOnAPersonsTurn()
 {
-    // The game's engine plays White and never moves.
-    installFakeEngine({"hang"});
-    startGame({QStringLiteral("GNUChess"), person});
+    // The game's engine plays Black and never answers.
+    installFakeEngine({"read"});
+    startGame({person, QStringLiteral("GNUChess")});
+    Qt2DDisplay* view = boardView(*m_window);
     QAction* suggest = menuAction(*m_window, suggestText);
     QVERIFY(suggest);
+    QVERIFY(suggest->isEnabled());
+    QVERIFY(play(view, "e2", "e4"));
+    QCOMPARE(statusText(*m_window), QStringLiteral("GNU Chess (Black) is thinking"));
     QVERIFY(!suggest->isEnabled());
+}
+
+void SuggestMoveTest::reviewTakesTheSuggestionAway()
+{
+    installFakeEngine({"read", "read", "read", "read", "say My move is: g1f3"});
+    startGame({person, person});
+    Qt2DDisplay* view = boardView(*m_window);
+    QVERIFY(play(view, "e2", "e4"));
+    QVERIFY(play(view, "e7", "e5"));
+    QAction* suggest = menuAction(*m_window, suggestText);
     suggest->trigger();
-    QCOMPARE(suggestedSquares(boardView(*m_window)), QList<Coords2D>{});
-    QCOMPARE(statusText(*m_window), QStringLiteral("GNU Chess (White) is thinking"));
+    QTRY_COMPARE_WITH_TIMEOUT(suggestedSquares(view), (QList<Coords2D>{board::square("g1"), board::square("f3")}),
+                              10000);
+
+    auto* list = m_window->findChild<QTableView*>(QStringLiteral("moveList"));
+    QVERIFY(list);
+    QTest::keyClick(list, Qt::Key_Left);
+    QVERIFY(view->isReviewing());
+    QCOMPARE(suggestedSquares(view), QList<Coords2D>{});
+    QVERIFY(!suggest->isEnabled());
+    QTest::keyClick(list, Qt::Key_End);
+    QVERIFY(!view->isReviewing());
+    QVERIFY(suggest->isEnabled());
+    QCOMPARE(suggestedSquares(view), QList<Coords2D>{});
 }
 
 void SuggestMoveTest::disabledWithoutAnEngine()
@@ -190,8 +226,9 @@ void SuggestMoveTest::engineAsked()
     QFETCH(QList<EngineChoice>, installed);
     QFETCH(QString, asked);
     const std::optional<EngineChoice> choice = SuggestMoveAction::chooseEngine(players, engines, installed);
-    QCOMPARE(choice ? QStringList{choice->name, choice->program, QString::number(choice->level)}.join(' ') : QString(),
-             asked);
+    const QString described =
+        choice ? QStringList{choice->name, choice->program, QString::number(choice->level)}.join(' ') : QString();
+    QCOMPARE(described, asked);
 }
 
 QTEST_MAIN(SuggestMoveTest)
