@@ -11,8 +11,8 @@ class QGraphicsScene;
 
 // The coloured squares laid over the board: the last move, the king in check,
 // the piece chosen by a click, the moves waiting for their turn, the
-// right-button hints and the move an engine suggested. Each layer is replaced as a whole and follows the
-// board when it is laid out again.
+// right-button hints and the move an engine suggested. Each layer is
+// replaced as a whole and follows the board when it is laid out again.
 class Qt2DMarks
 {
 public:
