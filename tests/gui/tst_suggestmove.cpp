@@ -49,6 +49,7 @@ private slots:
     void enabledOnlyOnAPersonsTurn();
     void reviewTakesTheSuggestionAway();
     void disabledWithoutAnEngine();
+    void failureIsToldWithoutAMark_data();
     void failureIsToldWithoutAMark();
     void engineAsked_data();
     void engineAsked();
@@ -186,15 +187,40 @@ void SuggestMoveTest::disabledWithoutAnEngine()
              qPrintable(suggest->toolTip()));
 }
 
+void SuggestMoveTest::failureIsToldWithoutAMark_data()
+{
+    QTest::addColumn<QStringList>("script");
+    QTest::addColumn<QString>("status");
+
+    QTest::newRow("a move the rules refuse")
+        << QStringList{"read", "read", "say My move is: e2e5"}
+        << "No suggestion: GNU Chess suggested e2e5, a move the rules refuse.";
+    QTest::newRow("an error") << QStringList{"read", "read", "say Error (engine): GNU Chess stopped unexpectedly"}
+                              << "No suggestion: GNU Chess stopped unexpectedly.";
+    QTest::newRow("a crash") << QStringList{"read", "crash"} << "No suggestion: GNU Chess has stopped: it crashed.";
+    QTest::newRow("garbage") << QStringList{"read", "read", "say My move is: ?"}
+                             << "No suggestion: GNU Chess sent a move that cannot be read: '?'.";
+}
+
 void SuggestMoveTest::failureIsToldWithoutAMark()
 {
-    installFakeEngine({"read", "read", "say My move is: e2e5"});
+    QFETCH(QStringList, script);
+    QFETCH(QString, status);
+    installFakeEngine({"read", "read", "say My move is: g1f3"});
     startGame({person, person});
-    menuAction(*m_window, suggestText)->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(statusText(*m_window),
-                              QStringLiteral("No suggestion: GNU Chess suggested e2e5, a move the rules refuse."),
-                              10000);
-    QCOMPARE(suggestedSquares(boardView(*m_window)), QList<Coords2D>{});
+    Qt2DDisplay* view = boardView(*m_window);
+    QAction* suggest = menuAction(*m_window, suggestText);
+    suggest->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(statusText(*m_window), QStringLiteral("Suggested: Nf3"), 10000);
+
+    // Asked again, the engine fails: the first suggestion goes too.
+    QVERIFY(m_folder->write(QStringLiteral("fake-script.txt"), script.join(QLatin1Char('\n')).toUtf8() + '\n'));
+    suggest->trigger();
+    QCOMPARE(suggestedSquares(view), QList<Coords2D>{});
+    QTRY_COMPARE_WITH_TIMEOUT(statusText(*m_window), status, 10000);
+    QCOMPARE(suggestedSquares(view), QList<Coords2D>{});
+    QVERIFY(board::hasPiece(view, "e2", White, Pawn));
+    QVERIFY(suggest->isEnabled());
     QVERIFY(m_answerer->messages().isEmpty());
 }
 
