@@ -45,8 +45,8 @@ void SuggestMoveAction::follow(Qt2DDisplay* pView, MoveListModel* pRecord, const
         connect(m_view, &Qt2DDisplay::moveAccepted, this, &SuggestMoveAction::forget);
         connect(m_view, &Qt2DDisplay::stateChanged, this, &SuggestMoveAction::refresh);
     }
-    m_action->setToolTip(m_engine ? QString()
-                                  : tr("No chess engine is installed: install GNU Chess or Stockfish for suggestions."));
+    const QString noEngine = tr("No chess engine is installed: install GNU Chess or Stockfish for suggestions.");
+    m_action->setToolTip(m_engine ? QString() : noEngine);
     refresh();
 }
 

@@ -25,7 +25,8 @@ private:
 void EngineFailureTest::initTestCase()
 {
     QVERIFY(m_settings.isValid());
-    EngineCatalog::setAdded({{QStringLiteral("Deep Fake"), QStringLiteral("Deep Fake"), QStringLiteral("/opt/deep-fake")}});
+    const QString name = QStringLiteral("Deep Fake");
+    EngineCatalog::setAdded({{name, name, QStringLiteral("/opt/deep-fake")}});
 }
 
 void EngineFailureTest::boxNamesTheEngine_data()
@@ -40,7 +41,8 @@ void EngineFailureTest::boxNamesTheEngine_data()
     QTest::newRow("an engine added by the person")
         << "Deep Fake" << "deep fake stopped unexpectedly" << "Deep Fake" << "Deep Fake stopped unexpectedly.";
     QTest::newRow("a reason that does not name it")
-        << "Deep Fake" << "cannot read from deep-fake" << "Deep Fake" << "Deep Fake has stopped: cannot read from deep-fake";
+        << "Deep Fake" << "cannot read from deep-fake" << "Deep Fake"
+        << "Deep Fake has stopped: cannot read from deep-fake";
 }
 
 void EngineFailureTest::boxNamesTheEngine()
