@@ -82,11 +82,6 @@ QList<EngineChoice> SuggestMoveAction::getInstalled()
     return engines;
 }
 
-QString SuggestMoveAction::getSuggestionWords(const QString& move)
-{
-    return tr("Suggested: %1").arg(move);
-}
-
 void SuggestMoveAction::suggest()
 {
     if (!canSuggest())
@@ -120,7 +115,7 @@ void SuggestMoveAction::show(const CMove& move)
         return;
     }
     m_view->markSuggestion(move);
-    emit statusChanged(getSuggestionWords(QString::fromStdString(san)));
+    emit statusChanged(tr("Suggested: %1").arg(QString::fromStdString(san)));
 }
 
 void SuggestMoveAction::forget()

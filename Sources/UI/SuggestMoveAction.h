@@ -43,8 +43,6 @@ public:
     // The engines the catalog offers whose programs are there, GNU Chess first.
     static QList<EngineChoice> getInstalled();
 
-    static QString getSuggestionWords(const QString& move);
-
 signals:
     // What the status bar says of a suggestion or of why there is none.
     void statusChanged(const QString& text);
