@@ -25,8 +25,9 @@ QtMoveSuggester::~QtMoveSuggester()
 void QtMoveSuggester::suggest(const std::vector<GameMove>& moves, int sideToMove)
 {
     cancel();
-    // The dialogue that plays a side reads the answer: the engine's side is
-    // the side to move, and its turn came with the last move.
+    // The engine player's dialogue reads the answer, set up as if the engine
+    // played the side to move and had just been sent the last move; the
+    // lines it would send for that are not the ones a suggestion needs.
     m_dialogue.emplace(m_engineName);
     m_dialogue->setColor(sideToMove);
     if (!moves.empty())

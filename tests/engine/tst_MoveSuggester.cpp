@@ -61,8 +61,8 @@ private slots:
     void init();
     void cleanup();
 
-    void asksForTheSideToMoveAndPlaysNothing_data();
-    void asksForTheSideToMoveAndPlaysNothing();
+    void sendsThePositionAndReadsTheMove_data();
+    void sendsThePositionAndReadsTheMove();
     void failureIsToldOnceWithoutAMove_data();
     void failureIsToldOnceWithoutAMove();
     void endOfTheEngineIsAFailure();
@@ -97,7 +97,7 @@ void TestMoveSuggester::cleanup()
     m_suggester.reset();
 }
 
-void TestMoveSuggester::asksForTheSideToMoveAndPlaysNothing_data()
+void TestMoveSuggester::sendsThePositionAndReadsTheMove_data()
 {
     QTest::addColumn<QStringList>("moves");
     QTest::addColumn<QString>("answer");
@@ -111,7 +111,7 @@ void TestMoveSuggester::asksForTheSideToMoveAndPlaysNothing_data()
                                  << "My move is: a7b8q" << "move a7b8q";
 }
 
-void TestMoveSuggester::asksForTheSideToMoveAndPlaysNothing()
+void TestMoveSuggester::sendsThePositionAndReadsTheMove()
 {
     QFETCH(QStringList, moves);
     QFETCH(QString, answer);
