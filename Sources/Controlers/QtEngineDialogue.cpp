@@ -123,7 +123,7 @@ QtEngineDialogue::Answer QtEngineDialogue::read(QByteArray line)
     while (line.endsWith('\n') || line.endsWith('\r'))
         line.chop(1);
     if (line.startsWith(engineErrorTag))
-        return engineError(m_engineName + " has stopped: " + textAfter(line, engineErrorTag));
+        return engineError(stoppedReason(textAfter(line, engineErrorTag)));
     if (m_isEngineTurn) {
         const Answer answer = readOnTurn(line);
         if (answer.kind != Kind::Nothing)
@@ -133,6 +133,15 @@ QtEngineDialogue::Answer QtEngineDialogue::read(QByteArray line)
     if (++m_linesWithoutMove == maxLinesWithoutMove + 1)
         return engineError(m_engineName + QString(" wrote more than %1 lines without a move.").arg(maxLinesWithoutMove));
     return {};
+}
+
+QString QtEngineDialogue::stoppedReason(const QString& bridgeReason) const
+{
+    // The bridge names an engine after its file ("stockfish"): told as the
+    // person knows it, and only once.
+    if (bridgeReason.startsWith(m_engineName + ' ', Qt::CaseInsensitive))
+        return m_engineName + bridgeReason.mid(m_engineName.size()) + '.';
+    return m_engineName + " has stopped: " + bridgeReason;
 }
 
 QtEngineDialogue::Answer QtEngineDialogue::readOnTurn(const QByteArray& line)

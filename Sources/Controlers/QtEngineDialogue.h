@@ -79,6 +79,7 @@ public:
 
 private:
     Answer readOnTurn(const QByteArray& line);
+    QString stoppedReason(const QString& bridgeReason) const;
 
     QString m_engineName;
     int m_color = -1;

@@ -60,6 +60,8 @@ public:
     // The item drawn on that square, or none.
     Qt2DPiece* getPieceOn(const Coords2D& square) const;
     const Qt2DMarks& getMarks() const { return m_scene.getMarks(); }
+    // An invalid move clears the mark.
+    void markSuggestion(const CMove& move) { m_scene.markSuggestion(move); }
 
 signals:
     void movePlayed(Move<ChessBoard::Coords> move);

@@ -10,8 +10,9 @@
 
 namespace
 {
-// Under the pieces: what happened and what is chosen. Over them: what the
-// person asked to see.
+// Under the pieces: what happened, what is chosen and a suggested move,
+// whose piece must stay plain to see. Over them: the moves waiting for
+// their turn and the hints.
 constexpr qreal underPiecesZ = -0.5;
 constexpr qreal overPiecesZ = 2;
 
@@ -36,6 +37,7 @@ Style styleOf(Qt2DMarks::Kind kind)
     case Qt2DMarks::Capture: return {capture, none, overPiecesZ};
     case Qt2DMarks::Attacker: return {attacker, none, overPiecesZ};
     case Qt2DMarks::CaptureOfAttacker: return {capture, QColor(attacker.rgb()), overPiecesZ};
+    case Qt2DMarks::Suggested: return {QColor(240, 150, 40, 150), QColor(225, 110, 10), underPiecesZ};
     }
     return {none, none, overPiecesZ};
 }

@@ -10,14 +10,14 @@ class QGraphicsRectItem;
 class QGraphicsScene;
 
 // The coloured squares laid over the board: the last move, the king in check,
-// the piece chosen by a click, the moves waiting for their turn and the
-// right-button hints. Each layer is replaced as a whole and follows the
-// board when it is laid out again.
+// the piece chosen by a click, the moves waiting for their turn, the
+// right-button hints and the move an engine suggested. Each layer is
+// replaced as a whole and follows the board when it is laid out again.
 class Qt2DMarks
 {
 public:
-    enum Layer { LastMove, Check, Selection, Waiting, Hints };
-    enum Kind { Played, KingInCheck, Chosen, WaitingMove, Target, Capture, Attacker, CaptureOfAttacker };
+    enum Layer { LastMove, Check, Selection, Waiting, Hints, Suggestion };
+    enum Kind { Played, KingInCheck, Chosen, WaitingMove, Target, Capture, Attacker, CaptureOfAttacker, Suggested };
     struct Mark
     {
         Coords2D m_square;

@@ -187,6 +187,14 @@ void Qt2DScene::cancelWaitingMoves()
     emit waitingMovesCancelled();
 }
 
+void Qt2DScene::markSuggestion(const CMove& move)
+{
+    QList<Qt2DMarks::Mark> suggestion;
+    if (move.m_isValid)
+        suggestion = {{move.m_start, Qt2DMarks::Suggested}, {move.m_end, Qt2DMarks::Suggested}};
+    m_marks.show(Qt2DMarks::Suggestion, suggestion);
+}
+
 Qt2DPiece* Qt2DScene::getPieceOn(const Coords2D& square) const
 {
     return Board2D::isOnBoard(square) ? m_pieces[indexOf(square)] : nullptr;

@@ -66,6 +66,8 @@ public:
     void hideHints();
     // Forgets every move sent for a later turn, and says so.
     void cancelWaitingMoves();
+    // Marks the squares of a move an engine suggested; an invalid move clears them.
+    void markSuggestion(const CMove& move);
 
     Qt2DPiece* getPieceOn(const Coords2D& square) const;
     const Qt2DMarks& getMarks() const { return m_marks; }

@@ -15,6 +15,7 @@
 #include "OrientationMenu.h"
 #include "Renderers/Qt2DDisplay.h"
 #include "SaveFileChooser.h"
+#include "SuggestMoveAction.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -64,6 +65,7 @@ GameWidget::GameWidget(QWidget* pParent) : QMainWindow(pParent)
     // Without a board beside it the list would fill the window.
     m_moveList->hide();
     connect(m_moveList, &MoveListDock::reviewChanged, this, &GameWidget::showReview);
+    connect(m_moveList, &MoveListDock::reviewChanged, m_suggestion, &SuggestMoveAction::refresh);
     createStatusBar();
     showTitle();
     resize(800, 600);
@@ -77,6 +79,7 @@ GameWidget::~GameWidget()
 void GameWidget::clearGame()
 {
     enableGameActions(false);
+    m_suggestion->follow(nullptr, nullptr, {}, {});
     m_moveList->follow(nullptr, nullptr);
     stopLauncher();
     showClock(nullptr);
@@ -218,9 +221,9 @@ void GameWidget::showState(const GameState& state)
     m_status->setText(m_wording.getStatus(state));
 }
 
-void GameWidget::showEngineFailure(const QString& reason)
+void GameWidget::showEngineFailure(const QString& engineName, const QString& reason)
 {
-    QMessageBox::warning(this, QStringLiteral("GNUChess"), reason);
+    QMessageBox::warning(this, engineName, reason);
 }
 
 void GameWidget::createGameMenu()
@@ -242,6 +245,10 @@ void GameWidget::createGameMenu()
     m_takeBackAction = menu->addAction(tr("&Take Back"));
     m_takeBackAction->setShortcuts(QKeySequence::Undo);
     connect(m_takeBackAction, &QAction::triggered, this, &GameWidget::takeBack);
+    m_suggestion = new SuggestMoveAction(this);
+    menu->addAction(m_suggestion->getAction());
+    // Says why Suggest a Move is disabled when no engine is installed.
+    menu->setToolTipsVisible(true);
     menu->addSeparator();
     m_copyPgnAction = menu->addAction(tr("Copy &PGN"));
     connect(m_copyPgnAction, &QAction::triggered, this, &GameWidget::copyPgn);
@@ -263,6 +270,7 @@ void GameWidget::createStatusBar()
     m_status = new QLabel(GameWording::getWelcome(), this);
     m_status->setObjectName(QStringLiteral("gameStatus"));
     statusBar()->addWidget(m_status, 1);
+    connect(m_suggestion, &SuggestMoveAction::statusChanged, m_status, &QLabel::setText);
 }
 
 void GameWidget::setClockSource(GameClock::Source source)
@@ -302,8 +310,10 @@ void GameWidget::createControlers(Assembly& assembly)
             const EngineChoice choice = assembly.engines.value(side, EngineCatalog::gnuChess());
             auto* engine = new QtGNUChessControler(choice.name, choice.getBridgeArguments());
             // The engine may fail on the game thread; the person hears of it here.
-            connect(engine, &QtGNUChessControler::engineFailed, this, &GameWidget::showEngineFailure,
-                    Qt::QueuedConnection);
+            connect(
+                engine, &QtGNUChessControler::engineFailed, this,
+                [this, name = choice.name](const QString& reason) { showEngineFailure(name, reason); },
+                Qt::QueuedConnection);
             engine->startEngine();
             if (GameClock* clock = assembly.clock.get())
                 engine->playOnClock(clock->getControl(), [clock](int side) { return clock->getRemaining(side); });
@@ -391,6 +401,7 @@ void GameWidget::showGame(Assembly assembly)
     for (const EngineChoice& engine : assembly.engines)
         engineNames.append(engine.name);
     m_wording = GameWording(assembly.players, engineNames);
+    m_suggestion->follow(m_display, m_record, assembly.players, assembly.engines);
     m_fileName = assembly.fileName;
     m_tags = assembly.tags;
     showTitle();

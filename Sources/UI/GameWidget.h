@@ -30,6 +30,7 @@ class QDockWidget;
 class QLabel;
 class Qt2DDisplay;
 class QtControler;
+class SuggestMoveAction;
 
 // The main window: the "&Game" and "&View" menus, the board view of the
 // current game with its move list beside it, the status bar that says where
@@ -72,7 +73,7 @@ protected:
 
 private slots:
     void showState(const GameState& state);
-    void showEngineFailure(const QString& reason);
+    void showEngineFailure(const QString& engineName, const QString& reason);
 
 private:
     using ChessGame = Game<ChessBoard, ChessRules>;
@@ -161,6 +162,7 @@ private:
     ClockView* m_clockView = nullptr;
     std::unique_ptr<GameClock> m_clock;
     GameClock::Source m_clockSource;
+    SuggestMoveAction* m_suggestion = nullptr;
     QLabel* m_status = nullptr;
     // One PlayerKind per side of the current game, White's first.
     QList<int> m_players;

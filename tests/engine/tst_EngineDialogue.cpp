@@ -101,6 +101,8 @@ class TestEngineDialogue : public QObject
 private slots:
     void transcript_data();
     void transcript();
+    void engineErrorNamesTheEngineOnce_data();
+    void engineErrorNamesTheEngineOnce();
 };
 
 void TestEngineDialogue::transcript_data()
@@ -188,7 +190,7 @@ void TestEngineDialogue::transcript_data()
         << QStringList{"color 1", "< Error (no move): mate"} << QStringList{};
     QTest::newRow("engine error at any time")
         << QStringList{"color 1", "< Error (engine): GNU Chess stopped unexpectedly\\r"}
-        << QStringList{"error: GNU Chess has stopped: GNU Chess stopped unexpectedly"};
+        << QStringList{"error: GNU Chess stopped unexpectedly."};
     QTest::newRow("a move that cannot be read")
         << asWhite + QStringList{"< My move is: z9z9"}
         << opened + QStringList{"error: GNU Chess sent a move that cannot be read: 'z9z9'."};
@@ -214,6 +216,39 @@ void TestEngineDialogue::transcript()
     for (const QString& step : script)
         transcript.play(step);
     QCOMPARE(transcript.lines(), expected);
+}
+
+// The bridge names an engine after its file; the person knows it by the name
+// chosen in the game.
+void TestEngineDialogue::engineErrorNamesTheEngineOnce_data()
+{
+    QTest::addColumn<QString>("engineName");
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("Stockfish, named after its file")
+        << "Stockfish" << QByteArray("Error (engine): stockfish stopped unexpectedly")
+        << "Stockfish stopped unexpectedly.";
+    QTest::newRow("GNU Chess") << "GNU Chess" << QByteArray("Error (engine): GNU Chess stopped unexpectedly\r")
+                               << "GNU Chess stopped unexpectedly.";
+    QTest::newRow("a reason that does not start with the name")
+        << "Stockfish" << QByteArray("Error (engine): cannot read from stockfish")
+        << "Stockfish has stopped: cannot read from stockfish";
+    QTest::newRow("a name that only starts the same")
+        << "Stock" << QByteArray("Error (engine): stockfish stopped unexpectedly")
+        << "Stock has stopped: stockfish stopped unexpectedly";
+}
+
+void TestEngineDialogue::engineErrorNamesTheEngineOnce()
+{
+    QFETCH(QString, engineName);
+    QFETCH(QByteArray, line);
+    QFETCH(QString, reason);
+    QtEngineDialogue dialogue(engineName);
+    dialogue.setColor(1);
+    const Answer answer = dialogue.read(line);
+    QCOMPARE(answer.kind, Kind::EngineError);
+    QCOMPARE(answer.reason, reason);
 }
 
 QTEST_APPLESS_MAIN(TestEngineDialogue)

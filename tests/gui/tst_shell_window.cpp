@@ -111,8 +111,8 @@ void WindowTest::firstWindowSaysHowToStart()
         titles.append(action->text());
     QCOMPARE(titles, (QStringList{"&Game", "&View"}));
     QCOMPARE(entries(menu(window, "&Game")),
-             (QStringList{"&New Game", "&Engines…", "-", "&Load", "&Save", "-", "&Take Back", "-", "Copy &PGN",
-                          "Copy &FEN", "-", "&Quit"}));
+             (QStringList{"&New Game", "&Engines…", "-", "&Load", "&Save", "-", "&Take Back", "Suggest a &Move", "-",
+                          "Copy &PGN", "Copy &FEN", "-", "&Quit"}));
     QVERIFY(menuAction(window, "&New Game")->isEnabled());
     QVERIFY(menuAction(window, "&Load")->isEnabled());
     QVERIFY(!menuAction(window, "&Save")->isEnabled());
@@ -435,9 +435,9 @@ void WindowTest::assemblesEveryPairOfPlayers()
 
     QTRY_COMPARE(answerer.messages().size(), engineFailures);
     for (const ModalAnswerer::Message& message : answerer.messages()) {
-        QCOMPARE(message.title, engine);
-        // Each failure names the engine that failed.
+        // Each failure names the engine that failed, in its title too.
         const QString name = players.contains(addedEngine) ? addedEngine : QStringLiteral("GNU Chess");
+        QCOMPARE(message.title, name);
         QVERIFY2(message.text.startsWith(name), qPrintable(message.text));
     }
     if (isWhitePlayedByPerson)

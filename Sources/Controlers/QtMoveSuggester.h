@@ -1,0 +1,64 @@
+#pragma once
+
+#include "Controlers/QtEngineDeviceFactory.h"
+#include "Controlers/QtEngineDialogue.h"
+#include "Game/Boards/ChessBoard.h"
+#include "Game/Move.h"
+
+#include <QByteArrayList>
+#include <QIODevice>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+// Asks an engine which move it would play in a position of the game, and
+// plays nothing. Each request starts an engine of its own from the factory,
+// sends "force", the game's moves and "go", reads the answer and sends
+// "quit"; nothing waits on the calling thread. A request ends with
+// suggested() or failed(), once, unless a later request or cancel() came
+// first: then nothing at all is told of it.
+class QtMoveSuggester : public QObject
+{
+    Q_OBJECT
+
+public:
+    using GameMove = Move<ChessBoard::Coords>;
+
+    // A suggestion is a help, not a game: the person should not wait long.
+    static constexpr int defaultTimeLimit = 10000;
+
+    // engineName: the engine's, in what the person is told.
+    QtMoveSuggester(std::unique_ptr<QtEngineDeviceFactory> pFactory, QString engineName);
+    ~QtMoveSuggester() override;
+
+    // The move for the side to move after these moves from the start.
+    void suggest(const std::vector<GameMove>& moves, int sideToMove);
+    void cancel();
+    bool isAsking() const { return m_device != nullptr; }
+    void setTimeLimit(int milliseconds) { m_timer.setInterval(milliseconds); }
+
+signals:
+    void suggested(const GameMove& move);
+    // In the person's words.
+    void failed(const QString& reason);
+
+private:
+    void readLines();
+    void engineEnded(const QString& reason);
+    void hear(const QtEngineDialogue::Answer& answer);
+    void fail(const QString& reason);
+    // Sends "quit" and hands the engine back; nothing more is heard of it.
+    void retireEngine();
+    void send(const QByteArrayList& lines);
+
+    std::unique_ptr<QtEngineDeviceFactory> m_factory;
+    QString m_engineName;
+    std::unique_ptr<QIODevice> m_device;
+    // What the engine's lines mean, for the request under way.
+    std::optional<QtEngineDialogue> m_dialogue;
+    QTimer m_timer;
+};
