@@ -95,6 +95,8 @@ void GameWidget::clearGame()
 
 void GameWidget::newGame()
 {
+    // Nobody loses on time while choosing the next game, which may be cancelled.
+    const GameClock::Pause clockPause(m_clock.get());
     NewGameDialog dialog(this);
     if (dialog.exec() != QDialog::Accepted)
         return;

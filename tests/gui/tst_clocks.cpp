@@ -101,7 +101,7 @@ private slots:
     void gameWithoutClockShowsNone();
     void flagFallEndsTheGameInTheWindow();
     void clockStopsAtTheEndOfTheGame();
-    void loadHoldsTheClockAndALoadedGameHasNone();
+    void loadAndNewGameHoldTheClockAndALoadedGameHasNone();
     void engineIsToldTheClocks();
 
 private:
@@ -344,7 +344,7 @@ void ClocksTest::clockStopsAtTheEndOfTheGame()
     QCOMPARE(m_answerer->messages().size(), 1);
 }
 
-void ClocksTest::loadHoldsTheClockAndALoadedGameHasNone()
+void ClocksTest::loadAndNewGameHoldTheClockAndALoadedGameHasNone()
 {
     QVERIFY(m_folder->write(QStringLiteral("savedGames/opening.chess"), "e2e4 - e7e5\ng1f3"));
     startGame({QStringLiteral("Player"), QStringLiteral("Player")}, QStringLiteral("5+0"));
@@ -366,6 +366,16 @@ void ClocksTest::loadHoldsTheClockAndALoadedGameHasNone()
     QCOMPARE(statusText(*m_window), "Black to move");
     m_time.advance(5s);
     QTRY_COMPARE(shownTime(*m_window, Black), "4:45");
+
+    // Ten minutes in the New Game dialog, then Cancel: the same.
+    m_answerer->expect([this](QWidget* pModal) {
+        m_time.advance(10min);
+        qobject_cast<QDialog*>(pModal)->reject();
+    });
+    m_window->newGame();
+    QVERIFY(!m_answerer->hasPendingAnswers());
+    QCOMPARE(shownTime(*m_window, Black), "4:45");
+    QCOMPARE(statusText(*m_window), "Black to move");
 
     // A loaded game is played without a clock.
     m_answerer->expect(answers::chooseFile(m_folder->filePath(QStringLiteral("savedGames/opening.chess"))));
