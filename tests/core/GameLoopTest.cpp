@@ -2,6 +2,7 @@
 #include "Game/MoveText.h"
 #include "Game/Rules/ChessRules.h"
 #include "TestSupport.h"
+#include "WaitingControler.h"
 
 #include <gtest/gtest.h>
 
@@ -108,37 +109,6 @@ GameState stateOf(int sideToMove, bool isCheck, GameEnd end = GameEnd::None, int
     state.m_winner = winner;
     return state;
 }
-
-// Waits in getMove until it is stopped, like a person who never plays.
-class WaitingControler : public Controler<ChessBoard>
-{
-public:
-    void notify(const GameMove&) override {}
-    GameMove getMove() override
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        m_isWaiting = true;
-        m_changed.notify_all();
-        m_changed.wait(lock, [this] { return isStopped(); });
-        return GameMove();
-    }
-    void stop() override
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        Controler::stop();
-        m_changed.notify_all();
-    }
-    void waitUntilAsked()
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        m_changed.wait(lock, [this] { return m_isWaiting; });
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    bool m_isWaiting = false;
-};
 
 struct PlayedGame
 {

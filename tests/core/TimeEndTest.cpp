@@ -6,6 +6,7 @@
 #include "Game/TimeEnd.h"
 #include "ScriptedControler.h"
 #include "TestSupport.h"
+#include "WaitingControler.h"
 
 #include <gtest/gtest.h>
 
@@ -60,40 +61,6 @@ public:
     }
 
     std::function<void(const ChessMove&)> m_pause;
-};
-
-// A player who thinks until the game stops it, as a person who lets the
-// time run out.
-class WaitingControler : public Controler<ChessBoard>
-{
-public:
-    void notify(const GameMove&) override {}
-    GameMove getMove() override
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        m_isAsked = true;
-        m_changed.notify_all();
-        m_changed.wait(lock, [this] { return isStopped(); });
-        return GameMove();
-    }
-    void stop() override
-    {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            Controler<ChessBoard>::stop();
-        }
-        m_changed.notify_all();
-    }
-    void waitUntilAsked()
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        m_changed.wait(lock, [this] { return m_isAsked; });
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    bool m_isAsked = false;
 };
 
 struct Outcome
