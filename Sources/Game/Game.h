@@ -2,7 +2,7 @@
 
 #include "AbstractGame.h"
 #include "Controler.h"
-#include "Fen.h"
+#include "FenWriter.h"
 #include "History.h"
 #include "HistorySaver.h"
 #include "Renderers/Renderer.h"
@@ -150,7 +150,11 @@ bool Game<Board, Rules>::start()
     if (!m_isStarted) {
         if (m_controlers.size() != 2)
             return false;
-        if (!m_start) {
+        if (m_start) {
+            const std::string fen = writeFen(*m_start);
+            for (Controler<Board>* pControler : m_controlers)
+                pControler->notifyStartPosition(fen);
+        } else {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_rules.initBoard(m_board);
         }

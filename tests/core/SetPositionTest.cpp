@@ -116,6 +116,45 @@ TEST(SetPositionTest, AMatedStartEndsTheLoopWithoutAskingAMove)
     EXPECT_FALSE(sides.m_pBlack->isStopped());
 }
 
+// Tells what it hears, in order: the start position and the moves.
+class HearingControler : public ScriptedControler
+{
+public:
+    void notify(const GameMove& move) override { m_told.push_back(writeMove(move)); }
+    void notifyReplayed(const GameMove& move) override { m_told.push_back("replayed " + writeMove(move)); }
+    void notifyStartPosition(const std::string& fen) override { m_told.push_back("start " + fen); }
+
+    std::vector<std::string> m_told;
+};
+
+TEST(SetPositionTest, PlayersHearTheStartPositionBeforeAnyMove)
+{
+    const char* const fen = "4k3/8/8/8/8/8/4P3/4K3 b - - 0 30";
+    const std::vector<std::string> expected = {std::string("start ") + fen, "replayed e8d8", "replayed e2e4"};
+    ChessGame game;
+    auto* pWhite = new HearingControler;
+    auto* pBlack = new HearingControler;
+    game.addControler(pWhite);
+    game.addControler(pBlack);
+    game.setStartPosition(positionOf(fen));
+    ASSERT_FALSE(game.replay({parseMove("e8d8", Black), parseMove("e2e4", White)}).has_value());
+    EXPECT_EQ(pWhite->m_told, expected);
+    EXPECT_EQ(pBlack->m_told, expected);
+    // The loop starts the game only once.
+    game.run();
+    EXPECT_EQ(pBlack->m_told, expected);
+}
+
+TEST(SetPositionTest, AGameFromTheStandardPositionTellsNoStart)
+{
+    ChessGame game;
+    auto* pWhite = new HearingControler;
+    game.addControler(pWhite);
+    game.addControler(new HearingControler);
+    ASSERT_FALSE(game.replay({parseMove("e2e4", White)}).has_value());
+    EXPECT_EQ(pWhite->m_told, std::vector<std::string>{"replayed e2e4"});
+}
+
 TEST(SetPositionTest, ReplayStartsFromThePositionAndRefusesTheWrongSide)
 {
     const FenPosition start = positionOf("4k3/8/8/8/8/8/4P3/4K3 b - - 0 30");
