@@ -56,14 +56,27 @@ void QtEngineDialogue::setColor(int color)
     m_hasSide = color != 0;
 }
 
+QByteArrayList QtEngineDialogue::startPosition(const QByteArray& fen)
+{
+    QByteArrayList lines = force();
+    lines.append("setboard " + fen);
+    return lines;
+}
+
 QByteArrayList QtEngineDialogue::moveReplayed(const GameMove& move)
+{
+    QByteArrayList lines = force();
+    lines.append(QByteArray::fromStdString(writeMove(move)));
+    return lines;
+}
+
+QByteArrayList QtEngineDialogue::force()
 {
     QByteArrayList lines;
     if (!m_isForced)
         lines.append("force");
     m_isForced = true;
     m_hasSide = false;
-    lines.append(QByteArray::fromStdString(writeMove(move)));
     return lines;
 }
 

@@ -18,7 +18,9 @@
 // Sent: "white" and "go" when the engine moves first, the other side's moves
 // in coordinates, "quit". A game that holds moves it replayed before its
 // loop began sends "force" and every one of them, both sides', then "go" on
-// the engine's turn, or "playother" before the other side's next move. Read:
+// the engine's turn, or "playother" before the other side's next move. A
+// game from a set position sends "force" and "setboard FEN" before them,
+// then the same. Read:
 // "My move is: e7e5" (GNU Chess itself puts a blank before the colon),
 // "Error (no move): ..." when the engine has none, "Error (engine): ..."
 // when it stopped; anything else means nothing.
@@ -60,6 +62,9 @@ public:
     // The engine is told its side at the first move asked or applied, when
     // the moves the game replayed are known.
     void setColor(int color);
+    // The game starts from this position: the engine plays no side until
+    // told, as after replayed moves.
+    QByteArrayList startPosition(const QByteArray& fen);
     // A move the game replayed before its loop began, either side's.
     QByteArrayList moveReplayed(const GameMove& move);
     // Any move the game applied: the other side's is sent, the engine's own
@@ -78,6 +83,8 @@ public:
     Answer read(QByteArray line);
 
 private:
+    // "force" unless sent already; the engine plays no side.
+    QByteArrayList force();
     Answer readOnTurn(const QByteArray& line);
     QString stoppedReason(const QString& bridgeReason) const;
 

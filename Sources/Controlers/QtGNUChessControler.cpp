@@ -88,6 +88,11 @@ void QtGNUChessControler::notifyReplayed(const GameMove& move)
     post([this, move] { send(m_dialogue.moveReplayed(move)); });
 }
 
+void QtGNUChessControler::notifyStartPosition(const std::string& fen)
+{
+    post([this, fen] { send(m_dialogue.startPosition(QByteArray::fromStdString(fen))); });
+}
+
 QtGNUChessControler::GameMove QtGNUChessControler::getMove()
 {
     post([this] {

@@ -66,6 +66,7 @@ public:
     void setColor(int color) override;
     void notify(const GameMove& move) override;
     void notifyReplayed(const GameMove& move) override;
+    void notifyStartPosition(const std::string& fen) override;
     // Blocks until the engine has moved or the controler is stopped. After
     // a failure it only waits for stop().
     GameMove getMove() override;

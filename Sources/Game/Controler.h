@@ -4,6 +4,7 @@
 #include "Utils/Listener.h"
 
 #include <atomic>
+#include <string>
 
 // A player: told about every accepted move, asked for its own.
 template <class Board>
@@ -18,6 +19,9 @@ public:
     // A move the game took in from a record before its loop began rather
     // than from a player; most players hear it like any other.
     virtual void notifyReplayed(const GameMove& move) { this->notify(move); }
+    // The game starts from this position (FEN), not the standard one; told
+    // before any move. Players that see the board need nothing more.
+    virtual void notifyStartPosition([[maybe_unused]] const std::string& fen) {}
     virtual void setColor(int color) { m_color = color; }
     int getColor() const { return m_color; }
 

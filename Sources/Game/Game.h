@@ -2,6 +2,7 @@
 
 #include "AbstractGame.h"
 #include "Controler.h"
+#include "FenWriter.h"
 #include "History.h"
 #include "HistorySaver.h"
 #include "Renderers/Renderer.h"
@@ -44,6 +45,13 @@ public:
     void addControler(Controler<Board>* pControler);
     void addRenderer(Renderer<Board>* pListener);
 
+    // Before the first move: the game starts from this position instead of
+    // the rules' own, its side to move first and the draw counter at its
+    // half moves. Needs rules that keep a draw counter.
+    void setStartPosition(const FenPosition& position);
+    // The position set, if any; a game holds no other start.
+    const std::optional<FenPosition>& getStartPosition() const { return m_start; }
+
     bool run() override;
     bool hasWinner() override { return getState().m_winner != -1; }
     int getWinner() override { return getState().m_winner; }
@@ -59,6 +67,7 @@ public:
     std::optional<Refusal> replay(std::vector<GameMove> moves);
     // Reads the moves of a saved file and replays them.
     bool load(const std::string& path) override;
+    // Refused for a game from a set position: that file holds moves only.
     bool save(const std::string& path) override;
     std::string getLastError() const override { return m_lastError; }
     void stop() override;
@@ -88,6 +97,7 @@ private:
     // Set by endOnTime() from another thread, under the mutex; it outranks m_state.
     std::optional<GameState> m_timeEnd;
     GameMove m_lastMove;
+    std::optional<FenPosition> m_start;
     bool m_isStarted = false;
     std::atomic<bool> m_isStopRequested{false};
     std::mutex m_mutex;
@@ -120,12 +130,31 @@ void Game<Board, Rules>::addRenderer(Renderer<Board>* pListener)
 }
 
 template <class Board, class Rules>
+void Game<Board, Rules>::setStartPosition(const FenPosition& position)
+{
+    assert(!m_isStarted && m_history.getMoves().empty());
+    m_rules.setMoveCounter(static_cast<float>(position.m_halfMoveClock) / 2.0f);
+    // The state as if the other side had just moved there: a position
+    // already mated or stalemated ends the game before it starts.
+    const GameState state = m_rules.getState(position.m_board, m_history, 1 - position.m_sideToMove);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_start = position;
+    m_board = position.m_board;
+    m_state = state;
+    m_turn = position.m_sideToMove;
+}
+
+template <class Board, class Rules>
 bool Game<Board, Rules>::start()
 {
     if (!m_isStarted) {
         if (m_controlers.size() != 2)
             return false;
-        {
+        if (m_start) {
+            const std::string fen = writeFen(*m_start);
+            for (Controler<Board>* pControler : m_controlers)
+                pControler->notifyStartPosition(fen);
+        } else {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_rules.initBoard(m_board);
         }
@@ -140,13 +169,13 @@ bool Game<Board, Rules>::run()
 {
     if (!start())
         return false;
-    do {
+    while (!m_state.isOver()) {
         const int side = m_turn & 1;
         GameMove move = m_controlers[side]->getMove();
         if (m_isStopRequested || m_controlers[side]->isStopped())
             return getState().m_end == GameEnd::Time;
         playMove(move);
-    } while (!m_state.isOver());
+    }
     return true;
 }
 
@@ -245,12 +274,16 @@ bool Game<Board, Rules>::endOnTime(int side)
 template <class Board, class Rules>
 bool Game<Board, Rules>::save(const std::string& path)
 {
+    m_lastError.clear();
+    if (m_start) {
+        m_lastError = path + ": a game from a set position is saved as PGN";
+        return false;
+    }
     History history;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         history = m_history;
     }
-    m_lastError.clear();
     return HistorySaver().save(path, history, m_lastError);
 }
 
@@ -275,7 +308,7 @@ std::optional<typename Game<Board, Rules>::Refusal> Game<Board, Rules>::replay(s
         judge.m_state = m_state;
     }
     judge.m_rules = m_rules;
-    if (!m_isStarted)
+    if (!m_isStarted && !m_start)
         judge.m_rules.initBoard(judge.m_board);
     judge.m_turn = m_turn;
     for (std::size_t i = 0; i < moves.size(); ++i) {

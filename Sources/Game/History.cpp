@@ -37,7 +37,10 @@ std::vector<Move<Board2D::Coords>> History::getMoves() const
     std::vector<Move<Board2D::Coords>> moves;
     moves.reserve(2 * m_entries.size() + 1);
     for (const HistoryEntry& entry : m_entries) {
-        moves.push_back(entry.first);
+        // A game from a set position with Black to move has no White move
+        // in its first entry.
+        if (entry.first.m_isValid)
+            moves.push_back(entry.first);
         moves.push_back(entry.second);
     }
     if (m_isWhiteWaiting)

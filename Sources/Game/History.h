@@ -19,7 +19,8 @@ class History
 public:
     void add(const Move<Board2D::Coords>& move);
 
-    // Completed full moves only.
+    // Completed full moves only. In a game from a set position with Black
+    // to move, the first holds Black's move alone.
     unsigned size() const { return static_cast<unsigned>(m_entries.size()); }
     const HistoryEntry& get(unsigned i) const;
     // White's move for colour 0, Black's for any other colour.

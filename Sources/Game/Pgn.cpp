@@ -122,15 +122,7 @@ std::string resultOf(const GameState& state)
 
 std::vector<Move<Board2D::Coords>> movesOf(const History& history)
 {
-    std::vector<Move<Board2D::Coords>> moves;
-    moves.reserve(2 * history.size() + 1);
-    for (unsigned i = 0; i < history.size(); ++i) {
-        moves.push_back(history.get(i).first);
-        moves.push_back(history.get(i).second);
-    }
-    if (history.hasWaitingMove())
-        moves.push_back(history.getWaitingMove());
-    return moves;
+    return history.getMoves();
 }
 
 std::string writePgn(const PgnGame& game)

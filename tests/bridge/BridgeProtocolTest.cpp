@@ -107,6 +107,12 @@ TEST_F(BridgeWithFakeEngine, ReplayedMovesReachTheEngineWithItsFirstSearch)
          "position startpos moves e2e4 e7e5 g1f3"},
         {"engine as White, Black to move", {"force", "e2e4", "e7e5", "g1f3", "playother", "b8c6"},
          "position startpos moves e2e4 e7e5 g1f3 b8c6"},
+        {"a set position, engine to move", {"force", "setboard 4k3/8/8/8/8/8/4P3/4K3 b - - 0 30", "go"},
+         "position fen 4k3/8/8/8/8/8/4P3/4K3 b - - 0 30"},
+        {"a set position, engine as White", {"force", "setboard 4k3/8/8/8/8/8/4P3/4K3 b - - 0 30", "playother",
+         "e8d8"}, "position fen 4k3/8/8/8/8/8/4P3/4K3 b - - 0 30 moves e8d8"},
+        {"a set position after moves", {"force", "e2e4", "setboard 4k3/8/8/8/8/8/4P3/4K3 w - - 3 40", "e2e4", "go"},
+         "position fen 4k3/8/8/8/8/8/4P3/4K3 w - - 3 40 moves e2e4"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

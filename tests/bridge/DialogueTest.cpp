@@ -37,6 +37,39 @@ TEST(GameRecordTest, WritesUciPositionWithLowercasePromotions)
     EXPECT_EQ(game.sideToMove(), Side::Black);
 }
 
+// A game from a set position: the UCI position is the FEN, and the side to
+// move counts from the FEN's.
+TEST(GameRecordTest, StartsFromASetPosition)
+{
+    struct Case
+    {
+        const char* name;
+        const char* fen;
+        std::vector<const char*> moves;
+        const char* position;
+        Side sideToMove;
+    };
+    const Case cases[] = {
+        {"White to move", "4k3/8/8/8/8/8/4P3/4K3 w - - 0 1", {}, "position fen 4k3/8/8/8/8/8/4P3/4K3 w - - 0 1",
+         Side::White},
+        {"Black to move", "4k3/8/8/8/8/8/4P3/4K3 b - - 0 30", {}, "position fen 4k3/8/8/8/8/8/4P3/4K3 b - - 0 30",
+         Side::Black},
+        {"Black then White moved", "4k3/8/8/8/8/8/4P3/4K3 b - - 0 30", {"e8d7", "e2e4"},
+         "position fen 4k3/8/8/8/8/8/4P3/4K3 b - - 0 30 moves e8d7 e2e4", Side::Black},
+        {"Black moved", "4k3/8/8/8/8/8/4P3/4K3 b - - 0 30", {"e8d7"},
+         "position fen 4k3/8/8/8/8/8/4P3/4K3 b - - 0 30 moves e8d7", Side::White},
+    };
+    for (const Case& c : cases) {
+        GameRecord game;
+        game.addMove("e2e4");
+        ASSERT_TRUE(game.setStart(c.fen)) << c.name;
+        for (const char* move : c.moves)
+            game.addMove(move);
+        EXPECT_EQ(game.uciPosition(), c.position) << c.name;
+        EXPECT_EQ(game.sideToMove(), c.sideToMove) << c.name;
+    }
+}
+
 // Each case plays the lines in order and names what the last one must do.
 // "<engine>" stands for the engine's answer joining the game.
 TEST(DialogueTest, ThinksExactlyWhenItIsTheEnginesTurn)
@@ -66,6 +99,16 @@ TEST(DialogueTest, ThinksExactlyWhenItIsTheEnginesTurn)
         {"playother then answers the move", {"force", "e2e4", "playother", "e7e5"}, Action::Think, Side::White},
         {"playother waits for a move of the other side", {"force", "e2e4", "playother", "e7e5", "<engine>", "b8c6"},
          Action::Think, Side::White},
+        {"setboard with White to move, go", {"force", "setboard 4k3/8/8/8/8/8/4P3/4K3 w - - 0 1", "go"},
+         Action::Think, Side::White},
+        {"setboard with Black to move, go", {"force", "setboard 4k3/8/8/8/8/8/4P3/4K3 b - - 0 1", "go"},
+         Action::Think, Side::Black},
+        {"setboard with Black to move, playother", {"force", "setboard 4k3/8/8/8/8/8/4P3/4K3 b - - 0 1",
+         "playother"}, Action::None, Side::White},
+        {"setboard then playother answers Black", {"force", "setboard 4k3/8/8/8/8/8/4P3/4K3 b - - 0 1",
+         "playother", "e8d8"}, Action::Think, Side::White},
+        {"setboard forgets the moves before", {"force", "e2e4", "setboard 4k3/8/8/8/8/8/4P3/4K3 w - - 0 1",
+         "playother"}, Action::None, Side::Black},
         {"quit", {"e2e4", "quit"}, Action::Quit, Side::Black},
         {"quit with blanks", {"  quit \r"}, Action::Quit, Side::Black},
         {"empty line", {""}, Action::None, Side::Black},
@@ -95,6 +138,27 @@ TEST(DialogueTest, AnswersUnknownLinesWithAnErrorAndKeepsTheGame)
         EXPECT_EQ(reply.message, std::string("Error (unknown command): ") + line);
     }
     EXPECT_EQ(dialogue.game().uciPosition(), "position startpos moves e2e4");
+}
+
+TEST(DialogueTest, SetboardKeepsTheGameOnAPositionWithoutItsSideToMove)
+{
+    struct Case { const char* line; const char* message; };
+    const Case cases[] = {
+        {"setboard 4k3/8/8/8/8/8/4P3/4K3", "Error (bad position): setboard 4k3/8/8/8/8/8/4P3/4K3"},
+        {"setboard 4k3/8/8/8/8/8/4P3/4K3 x - - 0 1", "Error (bad position): setboard 4k3/8/8/8/8/8/4P3/4K3 x - - 0 1"},
+        {"setboard", "Error (unknown command): setboard"},
+    };
+    for (const Case& c : cases) {
+        Dialogue dialogue;
+        dialogue.handle("e2e4");
+        const Dialogue::Reply reply = dialogue.handle(c.line);
+        EXPECT_EQ(reply.action, Dialogue::Action::None) << c.line;
+        EXPECT_EQ(reply.message, c.message);
+        EXPECT_EQ(dialogue.game().uciPosition(), "position startpos moves e2e4") << c.line;
+    }
+    Dialogue dialogue;
+    EXPECT_TRUE(dialogue.handle("setboard  4k3/8/8/8/8/8/4P3/4K3 w - - 0 1 ").message.empty());
+    EXPECT_EQ(dialogue.game().uciPosition(), "position fen 4k3/8/8/8/8/8/4P3/4K3 w - - 0 1");
 }
 
 // The clock lines are taken silently; each case names the clocks of the

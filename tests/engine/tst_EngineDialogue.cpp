@@ -5,7 +5,9 @@
 // Script steps:
 //   color N          the engine plays side N
 //   white e2e4       the game applied a move of that side
+//   setboard FEN     the game starts from that position
 //   replay e2e4      the game replayed a move, sides taking turns from White
+//                    or from the side to move of the set position
 //   ask              the game wants the engine's move
 //   quit
 //   < TEXT           the engine wrote the line TEXT ("\r" and "\0" as such)
@@ -61,6 +63,10 @@ public:
         } else if (step.startsWith("white ") || step.startsWith("black ")) {
             const int color = step.startsWith("white") ? 0 : 1;
             add(m_dialogue.moveApplied(parseMove(step.mid(6).toStdString(), color)));
+        } else if (step.startsWith("setboard ")) {
+            const QByteArray fen = step.mid(9).toLatin1();
+            m_replayed = fen.split(' ').value(1) == "b" ? 1 : 0;
+            add(m_dialogue.startPosition(fen));
         } else if (step.startsWith("replay ")) {
             add(m_dialogue.moveReplayed(parseMove(step.mid(7).toStdString(), m_replayed++ % 2)));
         } else if (step == "ask") {
@@ -137,6 +143,22 @@ void TestEngineDialogue::transcript_data()
     QTest::newRow("replayed, engine as White, Black to move first")
         << QStringList{"color 0", "replay e2e4", "black e7e5", "< My move is: g1f3"}
         << QStringList{"> force", "> e2e4", "> playother", "> e7e5", "move white g1f3"};
+    QTest::newRow("set position, engine to move")
+        << QStringList{"color 1", "setboard 4k3/8/8/8/8/8/4P3/4K3 b - - 0 30", "ask", "< My move is: e8d7"}
+        << QStringList{"> force", "> setboard 4k3/8/8/8/8/8/4P3/4K3 b - - 0 30", "> go", "move black e8d7"};
+    QTest::newRow("set position, the other side to move")
+        << QStringList{"color 0", "setboard 4k3/8/8/8/8/8/4P3/4K3 b - - 0 30", "black e8d7", "< My move is: e2e4"}
+        << QStringList{"> force", "> setboard 4k3/8/8/8/8/8/4P3/4K3 b - - 0 30", "> playother", "> e8d7",
+                       "move white e2e4"};
+    QTest::newRow("set position and replayed moves, engine to move")
+        << QStringList{"color 1", "setboard 4k3/8/8/8/8/8/4P3/4K3 b - - 0 30", "replay e8d7", "replay e2e4", "ask",
+                       "< My move is: d7e6"}
+        << QStringList{"> force", "> setboard 4k3/8/8/8/8/8/4P3/4K3 b - - 0 30", "> e8d7", "> e2e4", "> go",
+                       "move black d7e6"};
+    QTest::newRow("set position with White to move, engine as Black")
+        << QStringList{"color 1", "setboard 4k3/8/8/8/8/8/4P3/4K3 w - - 0 1", "white e2e4", "< My move is: e8d7"}
+        << QStringList{"> force", "> setboard 4k3/8/8/8/8/8/4P3/4K3 w - - 0 1", "> playother", "> e2e4",
+                       "move black e8d7"};
     QTest::newRow("a move during the replay is no answer")
         << QStringList{"color 1", "replay e2e4", "< My move is: e7e5", "ask", "< My move is: c7c5"}
         << QStringList{"> force", "> e2e4", "> go", "move black c7c5"};

@@ -39,6 +39,13 @@ Dialogue::Reply Dialogue::handle(const std::string& line)
         m_engineSide = m_game.sideToMove() == Side::White ? Side::Black : Side::White;
         return {};
     }
+    static const std::string setboard = "setboard ";
+    if (command.compare(0, setboard.size(), setboard) == 0) {
+        // The engine judges the position when it is next asked to think.
+        if (!m_game.setStart(trimmed(command.substr(setboard.size()))))
+            return {Action::None, "Error (bad position): " + command};
+        return {};
+    }
     if (command == "go") {
         m_engineSide = m_game.sideToMove();
         return {Action::Think, {}};

@@ -13,6 +13,7 @@
 //   go         the engine takes the side to move and thinks now
 //   force      the engine plays neither side: moves are only recorded
 //   playother  the engine takes the side not to move and waits for a move
+//   setboard FEN   the game starts again from that position
 //   quit       ends the bridge
 //   e2e4 ...   a move; the engine answers when it is then its turn
 //   level, time, otim   the clocks (see EngineClock)

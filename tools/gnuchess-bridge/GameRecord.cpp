@@ -1,6 +1,7 @@
 #include "GameRecord.h"
 
 #include <cctype>
+#include <sstream>
 
 namespace {
 
@@ -32,6 +33,19 @@ std::string GameRecord::normalisedMove(const std::string& text)
     return move;
 }
 
+bool GameRecord::setStart(const std::string& fen)
+{
+    std::istringstream fields(fen);
+    std::string placement;
+    std::string side;
+    if (!(fields >> placement >> side) || (side != "w" && side != "b"))
+        return false;
+    m_startFen = fen;
+    m_startSide = side == "w" ? Side::White : Side::Black;
+    m_moves.clear();
+    return true;
+}
+
 void GameRecord::addMove(const std::string& move)
 {
     m_moves.push_back(normalisedMove(move));
@@ -39,12 +53,13 @@ void GameRecord::addMove(const std::string& move)
 
 Side GameRecord::sideToMove() const
 {
-    return m_moves.size() % 2 == 0 ? Side::White : Side::Black;
+    const Side other = m_startSide == Side::White ? Side::Black : Side::White;
+    return m_moves.size() % 2 == 0 ? m_startSide : other;
 }
 
 std::string GameRecord::uciPosition() const
 {
-    std::string command = "position startpos";
+    std::string command = m_startFen.empty() ? "position startpos" : "position fen " + m_startFen;
     if (!m_moves.empty()) {
         command += " moves";
         for (const std::string& move : m_moves)

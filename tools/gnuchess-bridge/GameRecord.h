@@ -6,8 +6,9 @@
 enum class Side { White, Black };
 
 // The moves played since the start position, in coordinate notation. The
-// bridge knows no chess rules: GNU Chess judges the moves, this only keeps
-// them in order and knows whose turn it is from their count.
+// bridge knows no chess rules: GNU Chess judges the moves and positions,
+// this only keeps them in order and knows whose turn it is from their count
+// and the side to move of the start.
 class GameRecord
 {
 public:
@@ -17,13 +18,20 @@ public:
     // The move as GNU Chess and our player write it: promotion letter lowercase.
     static std::string normalisedMove(const std::string& text);
 
+    // A game from this FEN instead of the standard start, no move played
+    // yet. False, and the game unchanged, when the text does not name the
+    // side to move as a FEN does.
+    bool setStart(const std::string& fen);
     void addMove(const std::string& move);
     Side sideToMove() const;
     const std::vector<std::string>& moves() const { return m_moves; }
 
-    // "position startpos moves e2e4 e7e5" for the UCI engine.
+    // "position startpos moves e2e4 e7e5" for the UCI engine, or
+    // "position fen FEN moves ..." for a game from a set position.
     std::string uciPosition() const;
 
 private:
+    std::string m_startFen;
+    Side m_startSide = Side::White;
     std::vector<std::string> m_moves;
 };
