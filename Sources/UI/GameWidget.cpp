@@ -225,6 +225,11 @@ void GameWidget::showState(const GameState& state)
 
 void GameWidget::showEngineFailure(const QString& engineName, const QString& reason)
 {
+    // The game cannot go on: no clock runs on, and the status bar no longer
+    // says the engine is thinking.
+    if (m_clock)
+        m_clock->stop();
+    m_status->setText(GameWording::getEngineFailure(reason));
     QMessageBox::warning(this, engineName, reason);
 }
 

@@ -66,6 +66,12 @@ QString GameWording::getWelcome()
         .arg(QKeySequence(QKeySequence::New).toString(QKeySequence::NativeText));
 }
 
+QString GameWording::getEngineFailure(const QString& reason)
+{
+    return tr("%1 Game → New Game (%2) starts another game.")
+        .arg(reason, QKeySequence(QKeySequence::New).toString(QKeySequence::NativeText));
+}
+
 QString GameWording::getPlayerName(int color) const
 {
     if (!isEngine(color))

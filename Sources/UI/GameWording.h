@@ -30,6 +30,8 @@ public:
     static QString getRefusal(const QString& reason);
     // How to start, for a window with no game yet.
     static QString getWelcome();
+    // Why the game cannot go on, and how to start another.
+    static QString getEngineFailure(const QString& reason);
     // "Player" or the engine's name, e.g. "GNU Chess".
     QString getPlayerName(int color) const;
 

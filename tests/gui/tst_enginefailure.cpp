@@ -6,6 +6,7 @@
 
 #include "Controlers/QtGNUChessControler.h"
 #include "UI/EngineCatalog.h"
+#include "UI/GameWording.h"
 
 #include <QTest>
 
@@ -66,6 +67,8 @@ void EngineFailureTest::boxNamesTheEngine()
     QCOMPARE(answerer.messages()[0].title, title);
     QCOMPARE(answerer.messages()[0].text, text);
     QCOMPARE(answerer.messages()[0].icon, QMessageBox::Warning);
+    // The status bar no longer says the engine is thinking.
+    QCOMPARE(statusText(window), GameWording::getEngineFailure(text));
     QVERIFY(answerer.unexpectedDialogs().isEmpty());
 }
 
