@@ -79,6 +79,7 @@ GameWidget::~GameWidget()
 void GameWidget::clearGame()
 {
     enableGameActions(false);
+    m_hasEngineFailed = false;
     m_suggestion->follow(nullptr, nullptr, {}, {});
     m_moveList->follow(nullptr, nullptr);
     stopLauncher();
@@ -220,6 +221,9 @@ void GameWidget::showState(const GameState& state)
     // A past position keeps its words until the person returns to the game.
     if (m_display && m_display->isReviewing())
         return;
+    // Nor does a move the game reports after its engine failed hide why it stopped.
+    if (m_hasEngineFailed)
+        return;
     m_status->setText(m_wording.getStatus(state));
 }
 
@@ -229,6 +233,7 @@ void GameWidget::showEngineFailure(const QString& engineName, const QString& rea
     // says the engine is thinking.
     if (m_clock)
         m_clock->stop();
+    m_hasEngineFailed = true;
     m_status->setText(GameWording::getEngineFailure(reason));
     QMessageBox::warning(this, engineName, reason);
 }

@@ -169,6 +169,8 @@ private:
     // The engine of each engine side of the current game.
     QList<EngineChoice> m_engines;
     GameWording m_wording;
+    // An engine of the current game failed: the game cannot go on.
+    bool m_hasEngineFailed = false;
     // The file last saved or loaded, shown in the title.
     QString m_fileName;
     PgnTags m_tags;

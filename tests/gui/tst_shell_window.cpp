@@ -4,6 +4,7 @@
 
 #include "ShellTestSupport.h"
 
+#include "UI/GameWording.h"
 #include "UI/NewGameDialog.h"
 
 #include <QActionGroup>
@@ -390,16 +391,12 @@ void WindowTest::assemblesEveryPairOfPlayers_data()
     QTest::addColumn<bool>("isWhitePlayedByPerson");
     QTest::addColumn<int>("engineFailures");
     QTest::addColumn<QString>("title");
-    QTest::addColumn<QString>("status");
-    QTest::newRow("two people") << QStringList{person, person} << true << 0 << "Player vs Player" << "White to move";
-    QTest::newRow("engine plays White") << QStringList{engine, person} << false << 1 << "GNU Chess vs Player"
-                                        << "GNU Chess (White) is thinking";
-    QTest::newRow("engine plays Black") << QStringList{person, engine} << true << 1 << "Player vs GNU Chess"
-                                        << "White to move";
-    QTest::newRow("two engines") << QStringList{engine, engine} << false << 2 << "GNU Chess vs GNU Chess"
-                                 << "GNU Chess (White) is thinking";
+    QTest::newRow("two people") << QStringList{person, person} << true << 0 << "Player vs Player";
+    QTest::newRow("engine plays White") << QStringList{engine, person} << false << 1 << "GNU Chess vs Player";
+    QTest::newRow("engine plays Black") << QStringList{person, engine} << true << 1 << "Player vs GNU Chess";
+    QTest::newRow("two engines") << QStringList{engine, engine} << false << 2 << "GNU Chess vs GNU Chess";
     QTest::newRow("an added engine plays White") << QStringList{addedEngine, person} << false << 1
-                                                 << "Deep Fake vs Player" << "Deep Fake (White) is thinking";
+                                                 << "Deep Fake vs Player";
 }
 
 void WindowTest::assemblesEveryPairOfPlayers()
@@ -408,7 +405,6 @@ void WindowTest::assemblesEveryPairOfPlayers()
     QFETCH(bool, isWhitePlayedByPerson);
     QFETCH(int, engineFailures);
     QFETCH(QString, title);
-    QFETCH(QString, status);
     // The engine file is there but cannot be run: each engine player fails
     // to start and the window must say so.
     WorkFolder folder;
@@ -426,7 +422,8 @@ void WindowTest::assemblesEveryPairOfPlayers()
     QVERIFY(menuAction(window, "&Save")->isEnabled());
     QCOMPARE(window.windowTitle(), title);
     QTRY_VERIFY(board::hasPiece(view, "e2", White, Pawn));
-    QCOMPARE(statusText(window), status);
+    if (engineFailures == 0)
+        QCOMPARE(statusText(window), QStringLiteral("White to move"));
 
     // A person's drop stays where it fell until the game answers; a drop
     // on a side no person plays goes back at once.
@@ -440,6 +437,9 @@ void WindowTest::assemblesEveryPairOfPlayers()
         QCOMPARE(message.title, name);
         QVERIFY2(message.text.startsWith(name), qPrintable(message.text));
     }
+    // The game cannot go on: the status bar says why, not who is thinking.
+    if (engineFailures > 0)
+        QCOMPARE(statusText(window), GameWording::getEngineFailure(answerer.messages().last().text));
     if (isWhitePlayedByPerson)
         QTRY_VERIFY(board::hasPiece(view, "e4", White, Pawn) && !board::pieceOn(view, "e2"));
     QVERIFY(answerer.unexpectedDialogs().isEmpty());
