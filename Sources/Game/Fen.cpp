@@ -9,7 +9,7 @@ namespace
 {
 using Coords = Board2D::Coords;
 
-int typeOfLetter(char letter)
+int typeOfFenLetter(char letter)
 {
     switch (std::tolower(static_cast<unsigned char>(letter))) {
     case 'p': return Pawn;
@@ -39,13 +39,13 @@ bool readPlacement(const std::string& field, std::vector<PlacedPiece>& pieces, s
             column = 0;
         } else if (c >= '1' && c <= '8') {
             column += c - '0';
-        } else if (typeOfLetter(c) != None) {
+        } else if (typeOfFenLetter(c) != None) {
             if (column > 7) {
                 error = "rank " + std::to_string(row + 1) + " has more than 8 squares";
                 return false;
             }
             const int color = std::isupper(static_cast<unsigned char>(c)) ? White : Black;
-            pieces.emplace_back(Coords{column, row}, Piece(color, typeOfLetter(c)));
+            pieces.emplace_back(Coords{column, row}, Piece(color, typeOfFenLetter(c)));
             ++column;
         } else {
             error = std::string("unexpected character '") + c + "' in the piece placement";

@@ -38,7 +38,7 @@ bool isUnmoved(const ChessBoard& board, const Coords& square, int type, int colo
 {
     const Piece& piece = board.getPiece(square);
     return piece.isPiece() && piece.m_type == type && piece.m_color == color
-        && !(piece.hasProperty("hasMoved") && piece.getProperty("hasMoved") != 0);
+        && !piece.hasMoved();
 }
 
 std::string castlingOf(const ChessBoard& board)

@@ -19,4 +19,6 @@ struct Piece
     bool hasProperty(std::string_view key) const { return m_properties.hasProperty(key); }
     int getProperty(std::string_view key) const { return m_properties.getProperty(key); }
     void setProperty(std::string_view key, int value) { m_properties.setProperty(key, value); }
+    // Castling asks it of the king and the rook.
+    bool hasMoved() const { return hasProperty("hasMoved") && getProperty("hasMoved") != 0; }
 };

@@ -17,7 +17,7 @@ constexpr char pieceLetters[] = " PRNBQK";
 const char* const pieceNames[] = {"", "pawn", "rook", "knight", "bishop", "queen", "king"};
 const char* const pluralNames[] = {"", "pawns", "rooks", "knights", "bishops", "queens", "kings"};
 
-int typeOfLetter(char letter)
+int typeOfSanLetter(char letter)
 {
     switch (letter) {
     case 'R': return Rook;
@@ -75,8 +75,8 @@ std::string withoutMarks(const std::string& text)
 bool split(std::string text, SanParts& parts)
 {
     std::size_t at = 0;
-    if (!text.empty() && typeOfLetter(text[0]) != None) {
-        parts.m_type = typeOfLetter(text[0]);
+    if (!text.empty() && typeOfSanLetter(text[0]) != None) {
+        parts.m_type = typeOfSanLetter(text[0]);
         at = 1;
     }
     const std::size_t size = text.size();

@@ -1,13 +1,12 @@
 #include "EngineCatalog.h"
 
 #include "Controlers/QtGNUChessControler.h"
+#include "GameSettings.h"
 
-#include <QSettings>
 #include <QStandardPaths>
 
 namespace {
 
-const char* const settingsOwner = "Sixtyfour";
 const char* const addedKey = "engines/added";
 
 }
@@ -45,7 +44,7 @@ QList<EngineChoice> EngineCatalog::getEngines() const
 
 QList<EngineChoice> EngineCatalog::getAdded()
 {
-    QSettings settings{QLatin1String(settingsOwner), QLatin1String(settingsOwner)};
+    GameSettings settings;
     QList<EngineChoice> engines;
     const int count = settings.beginReadArray(QLatin1String(addedKey));
     for (int i = 0; i < count; ++i) {
@@ -61,7 +60,7 @@ QList<EngineChoice> EngineCatalog::getAdded()
 
 void EngineCatalog::setAdded(const QList<EngineChoice>& engines)
 {
-    QSettings settings{QLatin1String(settingsOwner), QLatin1String(settingsOwner)};
+    GameSettings settings;
     settings.remove(QLatin1String(addedKey));
     settings.beginWriteArray(QLatin1String(addedKey), engines.size());
     for (int i = 0; i < engines.size(); ++i) {

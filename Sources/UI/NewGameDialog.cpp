@@ -1,5 +1,6 @@
 #include "NewGameDialog.h"
 
+#include "GameSettings.h"
 #include "TimeControlChooser.h"
 
 #include <QComboBox>
@@ -7,14 +8,12 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QSettings>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace {
 
 const char* const personEntry = "Player";
-const char* const settingsOwner = "Sixtyfour";
 const char* const sideLabels[] = {QT_TR_NOOP("White:"), QT_TR_NOOP("Black:")};
 // Where each side's choice is kept, by side.
 const char* const settingGroups[] = {"newGame/white", "newGame/black"};
@@ -181,7 +180,7 @@ const EngineChoice* NewGameDialog::findEngine(const QComboBox* pCombo) const
 
 void NewGameDialog::restoreChoices()
 {
-    const QSettings settings{QLatin1String(settingsOwner), QLatin1String(settingsOwner)};
+    const GameSettings settings;
     const QString defaults[] = {QLatin1String(personEntry), EngineCatalog::gnuChess().entry};
     for (int i = 0; i < m_sides.size(); ++i) {
         const QString group = QLatin1String(settingGroups[i]);
@@ -197,7 +196,7 @@ void NewGameDialog::restoreChoices()
 
 void NewGameDialog::rememberChoices() const
 {
-    QSettings settings{QLatin1String(settingsOwner), QLatin1String(settingsOwner)};
+    GameSettings settings;
     for (int i = 0; i < m_sides.size(); ++i) {
         const QString group = QLatin1String(settingGroups[i]);
         settings.setValue(group + QStringLiteral("/player"), m_sides[i].players->currentText());

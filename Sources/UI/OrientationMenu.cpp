@@ -1,12 +1,13 @@
 #include "OrientationMenu.h"
 
+#include "GameSettings.h"
+
 #include <QAction>
 #include <QActionGroup>
-#include <QSettings>
 
 namespace {
 
-const char* const settingKey = "view/orientation";
+const char* const orientationKey = "view/orientation";
 
 // Names rather than numbers in the settings file, so that a reordered enum
 // does not turn a stored choice into another one.
@@ -21,8 +22,6 @@ const SettingName settingNames[] = {
     {BoardOrientation::WhiteAtBottom, "whiteAtBottom"},
     {BoardOrientation::BlackAtBottom, "blackAtBottom"},
 };
-
-const char* const settingsOwner = "Sixtyfour";
 
 }
 
@@ -54,18 +53,18 @@ void OrientationMenu::choose(BoardOrientation orientation)
     if (orientation == m_orientation)
         return;
     m_orientation = orientation;
-    QSettings settings{QLatin1String(settingsOwner), QLatin1String(settingsOwner)};
+    GameSettings settings;
     for (const SettingName& entry : settingNames) {
         if (entry.orientation == orientation)
-            settings.setValue(QLatin1String(settingKey), QLatin1String(entry.name));
+            settings.setValue(QLatin1String(orientationKey), QLatin1String(entry.name));
     }
     emit orientationChanged(orientation);
 }
 
 BoardOrientation OrientationMenu::readSetting()
 {
-    const QSettings settings{QLatin1String(settingsOwner), QLatin1String(settingsOwner)};
-    const QString stored = settings.value(QLatin1String(settingKey)).toString();
+    const GameSettings settings;
+    const QString stored = settings.value(QLatin1String(orientationKey)).toString();
     for (const SettingName& entry : settingNames) {
         if (stored == QLatin1String(entry.name))
             return entry.orientation;

@@ -1,15 +1,15 @@
 #include "TimeControlChooser.h"
 
+#include "GameSettings.h"
+
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QSettings>
 #include <QSpinBox>
 
 namespace
 {
-const char* const settingsOwner = "Sixtyfour";
-const char* const settingKey = "newGame/timeControl";
+const char* const timeControlKey = "newGame/timeControl";
 }
 
 TimeControlChooser::TimeControlChooser(QWidget* pParent)
@@ -70,14 +70,14 @@ void TimeControlChooser::setTimeControl(const TimeControl& control)
 
 void TimeControlChooser::remember() const
 {
-    QSettings settings{QLatin1String(settingsOwner), QLatin1String(settingsOwner)};
-    settings.setValue(QLatin1String(settingKey), QString::fromStdString(getTimeControl().getText()));
+    GameSettings settings;
+    settings.setValue(QLatin1String(timeControlKey), QString::fromStdString(getTimeControl().getText()));
 }
 
 TimeControl TimeControlChooser::getRemembered()
 {
-    const QSettings settings{QLatin1String(settingsOwner), QLatin1String(settingsOwner)};
-    const std::string text = settings.value(QLatin1String(settingKey)).toString().toStdString();
+    const GameSettings settings;
+    const std::string text = settings.value(QLatin1String(timeControlKey)).toString().toStdString();
     // A missing or spoilt entry plays without a clock.
     return TimeControl::fromText(text).value_or(TimeControl());
 }

@@ -15,8 +15,6 @@
 
 namespace {
 
-const std::string kNoMoveLine = "Error (no move): the engine has no move in this position";
-
 // The real engine, found as in a game (the PATH, then /usr/games), thinking
 // briefly, or for `moveTimeMs` when a search must still run.
 BridgeProcess::Environment withGnuChess(const char* moveTimeMs = "20")

@@ -2,6 +2,11 @@
 
 #include "PipedProcess.h"
 
+#include <string>
+
+// What the bridge says when its engine finds no move.
+inline const std::string kNoMoveLine = "Error (no move): the engine has no move in this position";
+
 // The bridge program under test, started with "-x" as our engine player
 // starts it, followed by the bridge's own arguments if any.
 class BridgeProcess : public PipedProcess

@@ -18,7 +18,6 @@
 
 namespace {
 
-const std::string kNoMoveLine = "Error (no move): the engine has no move in this position";
 const std::string kStoppedLine = "Error (engine): GNU Chess stopped unexpectedly";
 
 } // namespace

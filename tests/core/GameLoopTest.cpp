@@ -27,14 +27,14 @@ std::string describeMove(const ChessMove& move)
 }
 
 // Plays the moves it was given, then stops as a player whose input ended.
-class ScriptedControler : public Controler<ChessBoard>
+class LoggingControler : public Controler<ChessBoard>
 {
 public:
-    ScriptedControler(const std::string& name, std::deque<std::string> moves, Events& events)
+    LoggingControler(const std::string& name, std::deque<std::string> moves, Events& events)
         : m_name(name), m_moves(std::move(moves)), m_events(events)
     {
     }
-    ~ScriptedControler() override { m_events.push_back(m_name + " deleted"); }
+    ~LoggingControler() override { m_events.push_back(m_name + " deleted"); }
 
     void notify(const GameMove& move) override { m_events.push_back(m_name + " heard " + describeMove(move)); }
     GameMove getMove() override
@@ -56,10 +56,10 @@ private:
 };
 
 // Sees only the moves, as a view that keeps no position of its own.
-class RecordingRenderer : public Renderer<ChessBoard>
+class LoggingRenderer : public Renderer<ChessBoard>
 {
 public:
-    explicit RecordingRenderer(Events& events) : m_events(events) {}
+    explicit LoggingRenderer(Events& events) : m_events(events) {}
     void notify(const Move<Coords2D>& move) override { m_events.push_back("view " + describeMove(move)); }
     void drawPieces() override {}
     void drawPiece(const Coords2D&) override {}
@@ -100,16 +100,6 @@ void PrintTo(const PositionRecorder::Shown& shown, std::ostream* pOut)
     *pOut << shown.move << " -> " << shown.placement << ", " << shown.state;
 }
 
-GameState stateOf(int sideToMove, bool isCheck, GameEnd end = GameEnd::None, int winner = -1)
-{
-    GameState state;
-    state.m_sideToMove = sideToMove;
-    state.m_isCheck = isCheck;
-    state.m_end = end;
-    state.m_winner = winner;
-    return state;
-}
-
 struct PlayedGame
 {
     Events events;
@@ -128,10 +118,10 @@ PlayedGame play(std::deque<std::string> white, std::deque<std::string> black)
     PlayedGame played;
     {
         ChessGame game;
-        RecordingRenderer renderer(played.events);
+        LoggingRenderer renderer(played.events);
         PositionRecorder recorder;
-        game.addControler(new ScriptedControler("white", std::move(white), played.events));
-        game.addControler(new ScriptedControler("black", std::move(black), played.events));
+        game.addControler(new LoggingControler("white", std::move(white), played.events));
+        game.addControler(new LoggingControler("black", std::move(black), played.events));
         game.addRenderer(&renderer);
         game.addRenderer(&recorder);
         testing::internal::CaptureStdout();
@@ -152,9 +142,9 @@ TEST(GameLoopTest, RefusesToStartWithoutTwoControlers)
 {
     Events events;
     ChessGame game;
-    RecordingRenderer renderer(events);
+    LoggingRenderer renderer(events);
     game.addRenderer(&renderer);
-    game.addControler(new ScriptedControler("white", {"e2e4"}, events));
+    game.addControler(new LoggingControler("white", {"e2e4"}, events));
     EXPECT_FALSE(game.run());
     EXPECT_TRUE(game.m_board.getPieces().empty()) << "the board is not set up";
     EXPECT_EQ(events, Events{}) << "nobody was asked or told anything";
@@ -289,9 +279,9 @@ TEST(GameLoopTest, AThirdControlerIsNotRegistered)
 {
     Events events;
     ChessGame game;
-    auto* pWhite = new ScriptedControler("white", {}, events);
-    auto* pBlack = new ScriptedControler("black", {}, events);
-    auto* pThird = new ScriptedControler("third", {}, events);
+    auto* pWhite = new LoggingControler("white", {}, events);
+    auto* pBlack = new LoggingControler("black", {}, events);
+    auto* pThird = new LoggingControler("third", {}, events);
     game.addControler(pWhite);
     game.addControler(pBlack);
     game.addControler(pThird);

@@ -24,16 +24,6 @@ History blackShuffles()
     return history;
 }
 
-GameState stateOf(int sideToMove, bool isCheck, GameEnd end = GameEnd::None, int winner = -1)
-{
-    GameState state;
-    state.m_sideToMove = sideToMove;
-    state.m_isCheck = isCheck;
-    state.m_end = end;
-    state.m_winner = winner;
-    return state;
-}
-
 struct StateCase
 {
     const char* what;

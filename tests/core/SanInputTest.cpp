@@ -3,6 +3,7 @@
 
 #include "Controlers/KeyboardControler.h"
 #include "Game/MoveText.h"
+#include "SanPositions.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -19,11 +20,6 @@ struct InputCase
     const char* m_move;
     const char* m_message;
 };
-
-const char* const whiteEnPassant = "4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 2";
-const char* const twoKnights = "4k3/8/8/8/8/5N2/8/1N2K3 w - - 0 1";
-const char* const bothCastlings = "4k3/8/8/8/8/8/8/R3K2R w KQ - 0 1";
-const char* const pawnOnSeventh = "3r4/4P3/8/8/8/8/k7/4K3 w - - 0 1";
 
 const InputCase inputCases[] = {
     {startFen, "e4", "e2e4", ""},

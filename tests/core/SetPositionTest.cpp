@@ -42,16 +42,6 @@ void PrintTo(const PlayCase& c, std::ostream* pOut)
 {
     *pOut << c.name;
 }
-
-GameState stateOf(int sideToMove, GameEnd end = GameEnd::None, int winner = -1, bool isCheck = false)
-{
-    GameState state;
-    state.m_sideToMove = sideToMove;
-    state.m_end = end;
-    state.m_winner = winner;
-    state.m_isCheck = isCheck;
-    return state;
-}
 }
 
 class SetPositionPlayTest : public ::testing::TestWithParam<PlayCase>
@@ -76,27 +66,27 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SetPositionPlayTest,
     ::testing::Values(
         PlayCase{"Black moves first", "4k3/8/8/8/8/8/4P3/4K3 b - - 0 30", {"e8d7", "e2e4"}, {"e8d7", "e2e4"},
-                 "8/3k4/8/8/4P3/8/8/4K3", stateOf(Black)},
+                 "8/3k4/8/8/4P3/8/8/4K3", stateOf(Black, false)},
         PlayCase{"White may not move for Black", "4k3/8/8/8/8/8/4P3/4K3 b - - 0 30", {"e2e4"}, {},
-                 "4k3/8/8/8/8/8/4P3/4K3", stateOf(Black)},
+                 "4k3/8/8/8/8/8/4P3/4K3", stateOf(Black, false)},
         PlayCase{"the half move clock at 99 draws on a quiet move", "4k3/8/8/8/8/8/4P3/4K3 w - - 99 60", {"e1d1"},
-                 {"e1d1"}, "4k3/8/8/8/8/8/4P3/3K4", stateOf(Black, GameEnd::FiftyMoves)},
+                 {"e1d1"}, "4k3/8/8/8/8/8/4P3/3K4", stateOf(Black, false, GameEnd::FiftyMoves)},
         PlayCase{"the half move clock at 98 leaves one move", "4k3/8/8/8/8/8/4P3/4K3 w - - 98 60", {"e1d1", "e8d8"},
-                 {"e1d1", "e8d8"}, "3k4/8/8/8/8/8/4P3/3K4", stateOf(White, GameEnd::FiftyMoves)},
+                 {"e1d1", "e8d8"}, "3k4/8/8/8/8/8/4P3/3K4", stateOf(White, false, GameEnd::FiftyMoves)},
         PlayCase{"a pawn move resets the clock of the FEN", "4k3/8/8/8/8/8/4P3/4K3 w - - 99 60", {"e2e4"}, {"e2e4"},
-                 "4k3/8/8/8/4P3/8/8/4K3", stateOf(Black)},
+                 "4k3/8/8/8/4P3/8/8/4K3", stateOf(Black, false)},
         PlayCase{"a castling right kept", "r3k2r/8/8/8/8/8/8/R3K2R w Kkq - 0 1", {"e1g1", "e8c8"}, {"e1g1", "e8c8"},
-                 "2kr3r/8/8/8/8/8/8/R4RK1", stateOf(White)},
+                 "2kr3r/8/8/8/8/8/8/R4RK1", stateOf(White, false)},
         PlayCase{"a castling right lost", "r3k2r/8/8/8/8/8/8/R3K2R w Qkq - 0 1", {"e1g1"}, {},
-                 "r3k2r/8/8/8/8/8/8/R3K2R", stateOf(White)},
+                 "r3k2r/8/8/8/8/8/8/R3K2R", stateOf(White, false)},
         PlayCase{"the en passant square of the FEN", "4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 2", {"e5d6"}, {"e5d6"},
-                 "4k3/8/3P4/8/8/8/8/4K3", stateOf(Black)},
+                 "4k3/8/3P4/8/8/8/8/4K3", stateOf(Black, false)},
         PlayCase{"no en passant square", "4k3/8/8/3pP3/8/8/8/4K3 w - - 0 2", {"e5d6"}, {},
-                 "4k3/8/8/3pP3/8/8/8/4K3", stateOf(White)},
+                 "4k3/8/8/3pP3/8/8/8/4K3", stateOf(White, false)},
         PlayCase{"a position already mated asks no move", "k7/1Q6/1K6/8/8/8/8/8 b - - 0 1", {}, {},
-                 "k7/1Q6/1K6/8/8/8/8/8", stateOf(Black, GameEnd::Checkmate, White, true)},
+                 "k7/1Q6/1K6/8/8/8/8/8", stateOf(Black, true, GameEnd::Checkmate, White)},
         PlayCase{"a side in check must answer it", "4k3/8/8/8/8/8/P3r3/4K3 w - - 0 1", {"a2a3"}, {},
-                 "4k3/8/8/8/8/8/P3r3/4K3", stateOf(White, GameEnd::None, -1, true)}),
+                 "4k3/8/8/8/8/8/P3r3/4K3", stateOf(White, true)}),
     [](const ::testing::TestParamInfo<PlayCase>& info) {
         std::string name = info.param.name;
         for (char& c : name)

@@ -69,6 +69,16 @@ std::vector<std::string> namesOf(const std::vector<Board2D::Coords>& squares)
     return names;
 }
 
+GameState stateOf(int sideToMove, bool isCheck, GameEnd end, int winner)
+{
+    GameState state;
+    state.m_sideToMove = sideToMove;
+    state.m_isCheck = isCheck;
+    state.m_end = end;
+    state.m_winner = winner;
+    return state;
+}
+
 std::ostream& operator<<(std::ostream& out, const GameState& state)
 {
     static const char* const ends[] = {"none", "checkmate", "stalemate", "fifty moves", "repetition"};

@@ -24,6 +24,9 @@ std::string placementOf(const ChessBoard& board);
 // The names of the squares, sorted.
 std::vector<std::string> namesOf(const std::vector<Board2D::Coords>& squares);
 
+// A game state as the tables write it.
+GameState stateOf(int sideToMove, bool isCheck, GameEnd end = GameEnd::None, int winner = -1);
+
 std::ostream& operator<<(std::ostream& out, const GameState& state);
 
 extern const char* const startFen;

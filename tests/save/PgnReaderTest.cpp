@@ -41,17 +41,6 @@ Nxb5! cxb5 11. Bxb5+ Nbd7 12. O-O-O Rd8 13. Rxd7 Rxd7 14. Rd1 Qe6 15. Bxd7+
 30... Kd7 31.e4 Ke6 32. Ke2 {and the game was never finished}
 )";
 
-std::vector<std::string> coordinatesOf(const std::vector<ChessMove>& moves)
-{
-    std::vector<std::string> texts;
-    for (const ChessMove& move : moves) {
-        std::ostringstream text;
-        text << move;
-        texts.push_back(text.str());
-    }
-    return texts;
-}
-
 class PgnReaderTest : public ::testing::Test
 {
 protected:

@@ -11,17 +11,6 @@
 
 namespace
 {
-std::vector<std::string> coordinatesOf(const std::vector<ChessMove>& moves)
-{
-    std::vector<std::string> texts;
-    for (const ChessMove& move : moves) {
-        std::ostringstream text;
-        text << move;
-        texts.push_back(text.str());
-    }
-    return texts;
-}
-
 std::vector<ChessMove> movesFrom(const std::vector<std::string>& texts, int firstSide)
 {
     std::vector<ChessMove> moves;

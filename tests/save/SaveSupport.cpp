@@ -56,6 +56,17 @@ std::string savedText(const std::vector<std::string>& moves)
     return text;
 }
 
+std::vector<std::string> coordinatesOf(const std::vector<ChessMove>& moves)
+{
+    std::vector<std::string> texts;
+    for (const ChessMove& move : moves) {
+        std::ostringstream text;
+        text << move;
+        texts.push_back(text.str());
+    }
+    return texts;
+}
+
 bool readAsOlderVersion(const std::string& path, std::vector<std::string>& words)
 {
     std::ifstream file(path);

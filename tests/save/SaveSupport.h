@@ -40,6 +40,9 @@ std::string savedText(const std::vector<std::string>& moves);
 // False where that reader reports an error.
 bool readAsOlderVersion(const std::string& path, std::vector<std::string>& words);
 
+// The moves as the game writes them, "e2e4" or "e7e8q".
+std::vector<std::string> coordinatesOf(const std::vector<ChessMove>& moves);
+
 // Standard output is the loader's diagnostics; tests that feed it many
 // bad files keep it quiet.
 class QuietOutput

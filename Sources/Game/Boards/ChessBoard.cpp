@@ -5,11 +5,6 @@
 
 namespace
 {
-bool hasMoved(const Piece& piece)
-{
-    return piece.hasProperty("hasMoved") && piece.getProperty("hasMoved") != 0;
-}
-
 bool isKing(const Piece& piece)
 {
     return piece.m_isOccupied && piece.m_type == King;
@@ -93,7 +88,7 @@ void ChessBoard::movePieces(const Move<Coords>& move)
     m_enPassantSquare = Coords{-1, -1};
 
     if (movingType == King && start.y == end.y && (start.y == 0 || start.y == 7) && std::abs(end.x - start.x) == 2
-        && !hasMoved(cell(start))) {
+        && !cell(start).hasMoved()) {
         applyCastling(move);
         cell(end).setProperty("hasMoved", 1);
         return;

@@ -14,11 +14,6 @@ using namespace PieceSteps;
 
 constexpr int backRow[8] = {Rook, Knight, Bishop, Queen, King, Bishop, Knight, Rook};
 
-bool hasMoved(const Piece& piece)
-{
-    return piece.hasProperty("hasMoved") && piece.getProperty("hasMoved") != 0;
-}
-
 int promotionType(char letter)
 {
     switch (letter) {
@@ -245,7 +240,7 @@ MoveRefusal ChessRules::explainCastlingRefusal(const ChessBoard& board, const Ch
     // Away from its own square the king has no castling to speak of.
     if (move.m_start != Coords{4, row})
         return MoveRefusal::KingOneSquare;
-    if (hasMoved(king))
+    if (king.hasMoved())
         return MoveRefusal::CastlingAfterMoving;
     const bool isQueenSide = move.m_end.x < move.m_start.x;
     const Coords corner{isQueenSide ? 0 : 7, row};
@@ -254,7 +249,7 @@ MoveRefusal ChessRules::explainCastlingRefusal(const ChessBoard& board, const Ch
     const Piece& rook = board.getPiece(corner);
     if (!rook.isPiece() || rook.m_type != Rook)
         return MoveRefusal::CastlingWithoutRook;
-    if (hasMoved(rook))
+    if (rook.hasMoved())
         return MoveRefusal::CastlingAfterMoving;
     // The king may not castle out of check nor across an attacked square;
     // the square it lands on is judged like any king move.
