@@ -100,6 +100,8 @@ private:
         QString fileName;
         // A PGN game's own tags, written again when it is saved as PGN.
         PgnTags tags;
+        // Where the game started when not from the standard position.
+        std::optional<FenPosition> start;
     };
 
     // Who plays each side, White's first.
@@ -114,8 +116,10 @@ private:
 
     void createGameMenu();
     void createStatusBar();
+    // The game starts from `start` when one is given, else from the standard position.
     Assembly createGame(GameType type, const QList<int>& players, const QList<EngineChoice>& engines = {},
-                        const TimeControl& control = TimeControl());
+                        const TimeControl& control = TimeControl(),
+                        const std::optional<FenPosition>& start = std::nullopt);
     void createControlers(Assembly& assembly);
     // Replays the file into a new game for these players; false, and the
     // person told why, when the game refuses it.
@@ -174,4 +178,6 @@ private:
     // The file last saved or loaded, shown in the title.
     QString m_fileName;
     PgnTags m_tags;
+    // The current game's start when not the standard position.
+    std::optional<FenPosition> m_start;
 };

@@ -1,0 +1,239 @@
+// Games from a set position in the window: the move list numbered from the
+// position's full move (Black's move first when Black is to move), the record
+// and Take Back kept to that start.
+
+#include "ShellTestSupport.h"
+
+#include "Controlers/QtGNUChessControler.h"
+#include "Game/Fen.h"
+#include "Game/FenWriter.h"
+#include "Game/Rules/ChessRules.h"
+#include "Game/San.h"
+#include "UI/MoveListModel.h"
+
+#include <QAbstractItemModelTester>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+
+const QString person = QStringLiteral("Player");
+const QString engine = QStringLiteral("GNUChess");
+// The two knights' defence as a game in the middle, Black to move; what
+// follows it in the tests' games and the position they reach.
+const QString middlegame = QStringLiteral("r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R b KQkq - 3 12");
+const QString afterMiddlegame =
+    QStringLiteral("r1bqk2r/ppp2ppp/2np1n2/2b1p3/2B1P3/5N2/PPPP1PPP/RNBQ1RK1 w kq - 0 14");
+
+QTableView* moveList(const GameWidget& window)
+{
+    return window.findChild<QTableView*>(QStringLiteral("moveList"));
+}
+
+QString clipboardText()
+{
+    return QGuiApplication::clipboard()->text();
+}
+
+// The list as a person reads it: "12. Bc5 13. O-O d6", the empty cell left out.
+QString listedMoves(const QAbstractItemModel& model)
+{
+    QStringList words;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        words.append(model.headerData(row, Qt::Vertical).toString());
+        for (int column = 0; column < model.columnCount(); ++column) {
+            const QString text = model.index(row, column).data().toString();
+            if (!text.isEmpty())
+                words.append(text);
+        }
+    }
+    return words.join(QLatin1Char(' '));
+}
+
+}
+
+class SetPositionTest : public QObject, public WindowFixture
+{
+    Q_OBJECT
+
+private slots:
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
+
+    void listStartsFromThePosition_data();
+    void listStartsFromThePosition();
+    void loadedGameGoesOnFromItsPosition();
+    void engineIsToldTheLoadedPosition();
+
+private:
+    // Loads the file of the scratch folder through the menu's dialog, for
+    // these players when an engine is offered, else for two people.
+    void load(const QString& name, const QStringList& players = {});
+    // GNU Chess as the scripted stand-in, in the scratch folder where the
+    // window looks for it.
+    void installFakeEngine(const QStringList& script);
+    QByteArray engineInput() const { return m_folder->read(QStringLiteral("fake-input.log")); }
+    // The middlegame and its three moves as a PGN file of the scratch folder.
+    void writeMiddlegame(const QString& name);
+};
+
+void SetPositionTest::load(const QString& name, const QStringList& players)
+{
+    m_answerer->expect(answers::chooseFile(m_folder->filePath(name)));
+    if (!players.isEmpty())
+        m_answerer->expect(answers::choosePlayers(players));
+    m_window->loadGame();
+    QVERIFY(!m_answerer->hasPendingAnswers());
+}
+
+void SetPositionTest::installFakeEngine(const QStringList& script)
+{
+    QVERIFY(QDir().mkpath(QStringLiteral("data/bin/win")));
+    QVERIFY(QFile::link(QStringLiteral(FAKE_ENGINE_PATH), QString::fromLatin1(QtGNUChessControler::enginePath)));
+    QVERIFY(m_folder->write(QStringLiteral("fake-script.txt"), script.join(QLatin1Char('\n')).toUtf8() + '\n'));
+}
+
+void SetPositionTest::writeMiddlegame(const QString& name)
+{
+    QVERIFY(m_folder->write(name, "[Event \"Lesson\"]\n[SetUp \"1\"]\n[FEN \"" + middlegame.toLatin1()
+                                      + "\"]\n\n12... Bc5 13. O-O d6 *\n"));
+}
+
+void SetPositionTest::listStartsFromThePosition_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QStringList>("moves");
+    QTest::addColumn<QString>("listed");
+    QTest::addColumn<QStringList>("described");
+    QTest::addColumn<QString>("last");
+    // Empty: the standard position, set by nobody.
+    QTest::newRow("standard") << QString() << QStringList{"e4", "e5", "Nf3"} << "1. e4 e5 2. Nf3"
+                              << QStringList{"1. e4", "1... e5", "2. Nf3"}
+                              << "rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 1 2";
+    QTest::newRow("Black first")
+        << "r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R b KQkq - 3 12" << QStringList{"Bc5", "O-O", "d6"}
+        << "12. Bc5 13. O-O d6" << QStringList{"12... Bc5", "13. O-O", "13... d6"}
+        << "r1bqk2r/ppp2ppp/2np1n2/2b1p3/2B1P3/5N2/PPPP1PPP/RNBQ1RK1 w kq - 0 14";
+    QTest::newRow("Black first, one move") << "4k3/8/8/8/8/8/4P3/4K3 b - - 0 40" << QStringList{"Kd7"} << "40. Kd7"
+                                           << QStringList{"40... Kd7"} << "8/3k4/8/8/8/8/4P3/4K3 w - - 1 41";
+    QTest::newRow("White first, late") << "8/5k2/8/8/8/8/4K3/8 w - - 10 30" << QStringList{"Kd3", "Ke6", "Kc4"}
+                                       << "30. Kd3 Ke6 31. Kc4" << QStringList{"30. Kd3", "30... Ke6", "31. Kc4"}
+                                       << "8/8/4k3/8/2K5/8/8/8 b - - 13 31";
+}
+
+void SetPositionTest::listStartsFromThePosition()
+{
+    QFETCH(QString, start);
+    QFETCH(QStringList, moves);
+    QFETCH(QString, listed);
+    QFETCH(QStringList, described);
+    QFETCH(QString, last);
+    MoveListModel model;
+    // Every row the list shows is announced to the view as it comes.
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    FenPosition position = standardPosition();
+    std::string error;
+    if (!start.isEmpty()) {
+        QVERIFY2(readFen(start.toStdString(), position, error), error.c_str());
+        model.setStartPosition(position);
+    }
+    QCOMPARE(QString::fromStdString(writeFen(model.getPosition(-1))), QString::fromStdString(writeFen(position)));
+
+    const ChessRules rules;
+    ChessBoard board = position.m_board;
+    int side = position.m_sideToMove;
+    for (const QString& text : moves) {
+        CMove move;
+        QVERIFY2(readSan(text.toStdString(), board, side, move, error), qPrintable(text));
+        QVERIFY(rules.isValidMove(board, move));
+        ChessBoard after = board;
+        after.applyMove(move);
+        GameState state;
+        state.m_sideToMove = 1 - side;
+        model.addMove(move, board, after, state);
+        board = after;
+        side = 1 - side;
+    }
+
+    QCOMPARE(listedMoves(model), listed);
+    QStringList descriptions;
+    for (int ply = 0; ply < model.getMoveCount(); ++ply)
+        descriptions.append(model.describe(ply));
+    QCOMPARE(descriptions, described);
+    QCOMPARE(QString::fromStdString(writeFen(model.getPosition(model.getMoveCount() - 1))), last);
+    // A cell is a move exactly when the list shows one there, and the
+    // first move sits in the first row on its side's column.
+    QCOMPARE(model.indexOf(0), model.index(0, position.m_sideToMove));
+    for (int row = 0; row < model.rowCount(); ++row) {
+        for (int column = 0; column < model.columnCount(); ++column) {
+            const QModelIndex cell = model.index(row, column);
+            const int ply = model.plyAt(cell);
+            QCOMPARE(ply >= 0, !cell.data().toString().isEmpty());
+            QCOMPARE(model.flags(cell) != Qt::NoItemFlags, ply >= 0);
+            if (ply >= 0)
+                QCOMPARE(model.indexOf(ply), cell);
+        }
+    }
+}
+
+void SetPositionTest::loadedGameGoesOnFromItsPosition()
+{
+    writeMiddlegame(QStringLiteral("lesson.pgn"));
+    load(QStringLiteral("lesson.pgn"));
+    QVERIFY2(m_answerer->messages().isEmpty(), qPrintable(m_answerer->messageTexts().join('\n')));
+    QTableView* list = moveList(*m_window);
+    QCOMPARE(listedMoves(*list->model()), QStringLiteral("12. Bc5 13. O-O d6"));
+    Qt2DDisplay* view = boardView(*m_window);
+    QTRY_VERIFY(board::hasPiece(view, "c5", Black, Bishop) && board::hasPiece(view, "g1", White, King));
+    QCOMPARE(statusText(*m_window), QStringLiteral("White to move"));
+
+    // The record starts where the game did.
+    QAction* copyFen = menuAction(*m_window, QStringLiteral("Copy &FEN"));
+    copyFen->trigger();
+    QCOMPARE(clipboardText(), afterMiddlegame);
+    menuAction(*m_window, QStringLiteral("Copy &PGN"))->trigger();
+    QCOMPARE(clipboardText(), QStringLiteral("[Event \"Lesson\"]\n[Site \"?\"]\n[Date \"????.??.??\"]\n[Round \"?\"]\n"
+                                             "[White \"?\"]\n[Black \"?\"]\n[Result \"*\"]\n[SetUp \"1\"]\n[FEN \"")
+                                  + middlegame + QStringLiteral("\"]\n\n12... Bc5 13. O-O d6 *\n"));
+
+    // Take Back goes back to the start and no further.
+    QAction* takeBack = menuAction(*m_window, QStringLiteral("&Take Back"));
+    const QStringList kept{"12. Bc5 13. O-O", "12. Bc5", ""};
+    for (const QString& moves : kept) {
+        QVERIFY(takeBack->isEnabled());
+        takeBack->trigger();
+        QTRY_COMPARE(listedMoves(*moveList(*m_window)->model()), moves);
+    }
+    QVERIFY(!takeBack->isEnabled());
+    view = boardView(*m_window);
+    QTRY_VERIFY(board::hasPiece(view, "f8", Black, Bishop) && board::hasPiece(view, "e1", White, King));
+    QCOMPARE(statusText(*m_window), QStringLiteral("Black to move"));
+    copyFen->trigger();
+    QCOMPARE(clipboardText(), middlegame);
+
+    // The game goes on from there, castling rights and all.
+    QVERIFY(play({"f8", "e7", Black, Bishop}));
+    QVERIFY(play({"e1", "g1", White, King}));
+    QVERIFY(board::hasPiece(view, "f1", White, Rook));
+    QVERIFY(play({"e8", "g8", Black, King}));
+    QTRY_COMPARE(listedMoves(*moveList(*m_window)->model()), QStringLiteral("12. Be7 13. O-O O-O"));
+    QVERIFY(m_answerer->messages().isEmpty());
+}
+
+void SetPositionTest::engineIsToldTheLoadedPosition()
+{
+    // GNU Chess plays White, whose turn it is after the file's moves: it
+    // hears the position, the moves, then its side, and answers.
+    installFakeEngine({"read", "read", "read", "read", "read", "read", "say My move is: d2d3"});
+    writeMiddlegame(QStringLiteral("lesson.pgn"));
+    load(QStringLiteral("lesson.pgn"), {engine, person});
+    QTRY_COMPARE(listedMoves(*moveList(*m_window)->model()), QStringLiteral("12. Bc5 13. O-O d6 14. d3"));
+    QCOMPARE(engineInput(), "force\nsetboard " + middlegame.toLatin1() + "\nf8c5\ne1g1\nd7d6\ngo\n");
+    QCOMPARE(statusText(*m_window), QStringLiteral("Black to move"));
+    QVERIFY(m_answerer->messages().isEmpty());
+}
+
+QTEST_MAIN(SetPositionTest)
+#include "tst_setposition.moc"
