@@ -96,13 +96,26 @@ void GameWidget::clearGame()
 
 void GameWidget::newGame()
 {
+    NewGameDialog dialog(this);
+    startNewGame(dialog);
+}
+
+void GameWidget::newGameFromPosition()
+{
+    NewGameDialog dialog(this);
+    dialog.askStartPosition();
+    startNewGame(dialog);
+}
+
+void GameWidget::startNewGame(NewGameDialog& dialog)
+{
     // Nobody loses on time while choosing the next game, which may be cancelled.
     const GameClock::Pause clockPause(m_clock.get());
-    NewGameDialog dialog(this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     clearGame();
-    showGame(createGame(dialog.getGameType(), dialog.getPlayers(), dialog.getEngines(), dialog.getTimeControl()));
+    showGame(createGame(dialog.getGameType(), dialog.getPlayers(), dialog.getEngines(), dialog.getTimeControl(),
+                        dialog.getStartPosition()));
     startLauncher();
     resize(800, 600);
     enableGameActions(true);
@@ -244,6 +257,8 @@ void GameWidget::createGameMenu()
     QAction* newAction = menu->addAction(tr("&New Game"));
     newAction->setShortcuts(QKeySequence::New);
     connect(newAction, &QAction::triggered, this, &GameWidget::newGame);
+    QAction* positionAction = menu->addAction(tr("New Game From Pos&ition…"));
+    connect(positionAction, &QAction::triggered, this, &GameWidget::newGameFromPosition);
     QAction* enginesAction = menu->addAction(tr("&Engines…"));
     connect(enginesAction, &QAction::triggered, this, &GameWidget::editEngines);
     menu->addSeparator();

@@ -23,6 +23,7 @@ class GameFileReader;
 class GameLauncher;
 class MoveListDock;
 class MoveListModel;
+class NewGameDialog;
 class OrientationMenu;
 class QAction;
 class QCloseEvent;
@@ -55,6 +56,8 @@ public:
 
 public slots:
     void newGame();
+    // A new game from a position the person pastes or types as FEN.
+    void newGameFromPosition();
     // A ".chess" or PGN file, continued by the players the person chooses.
     // The current game goes on untouched unless the chosen file replays.
     void loadGame();
@@ -115,6 +118,8 @@ private:
     };
 
     void createGameMenu();
+    // Starts the game the person chose in the dialog, unless cancelled.
+    void startNewGame(NewGameDialog& dialog);
     void createStatusBar();
     // The game starts from `start` when one is given, else from the standard position.
     Assembly createGame(GameType type, const QList<int>& players, const QList<EngineChoice>& engines = {},

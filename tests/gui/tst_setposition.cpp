@@ -13,7 +13,9 @@
 
 #include <QAbstractItemModelTester>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QTableView>
 #include <QTest>
 
@@ -35,6 +37,43 @@ QTableView* moveList(const GameWidget& window)
 QString clipboardText()
 {
     return QGuiApplication::clipboard()->text();
+}
+
+// The dialog of New Game From Position and what it shows.
+struct PositionDialog
+{
+    explicit PositionDialog(QWidget* pModal)
+        : dialog(qobject_cast<QDialog*>(pModal)), edit(pModal->findChild<QLineEdit*>(QStringLiteral("fenEdit"))),
+          error(pModal->findChild<QLabel*>(QStringLiteral("fenError")))
+    {
+        if (auto* buttons = pModal->findChild<QDialogButtonBox*>())
+            ok = buttons->button(QDialogButtonBox::Ok);
+    }
+    bool isComplete() const { return dialog && edit && error && ok; }
+    // Replaces the text as a person does: everything selected, then typed over.
+    void type(const QString& text) const
+    {
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+    }
+
+    QDialog* dialog = nullptr;
+    QLineEdit* edit = nullptr;
+    QLabel* error = nullptr;
+    QPushButton* ok = nullptr;
+};
+
+// Types the position into the dialog and starts the game for these players.
+ModalAnswerer::Answer choosePosition(const QString& fen, const QStringList& players)
+{
+    return [fen, players](QWidget* pModal) {
+        const PositionDialog dialog(pModal);
+        QVERIFY(dialog.isComplete());
+        dialog.type(fen);
+        QVERIFY2(dialog.ok->isEnabled(), qPrintable(dialog.error->text()));
+        answers::choosePlayers(players)(pModal);
+    };
 }
 
 // The list as a person reads it: "12. Bc5 13. O-O d6", the empty cell left out.
@@ -66,6 +105,13 @@ private slots:
     void listStartsFromThePosition();
     void loadedGameGoesOnFromItsPosition();
     void engineIsToldTheLoadedPosition();
+    void positionIsReadAsItIsTyped_data();
+    void positionIsReadAsItIsTyped();
+    void clipboardPositionIsOffered_data();
+    void clipboardPositionIsOffered();
+    void gameStartsFromTheTypedPosition();
+    void finishedPositionEndsTheGameAtOnce_data();
+    void finishedPositionEndsTheGameAtOnce();
 
 private:
     // Loads the file of the scratch folder through the menu's dialog, for
@@ -77,7 +123,18 @@ private:
     QByteArray engineInput() const { return m_folder->read(QStringLiteral("fake-input.log")); }
     // The middlegame and its three moves as a PGN file of the scratch folder.
     void writeMiddlegame(const QString& name);
+    // Game → New Game From Position, its dialog answered.
+    void newGameFromPosition(const ModalAnswerer::Answer& answer);
 };
+
+void SetPositionTest::newGameFromPosition(const ModalAnswerer::Answer& answer)
+{
+    QAction* action = menuAction(*m_window, QStringLiteral("New Game From Pos&ition…"));
+    QVERIFY(action);
+    m_answerer->expect(answer);
+    action->trigger();
+    QVERIFY(!m_answerer->hasPendingAnswers());
+}
 
 void SetPositionTest::load(const QString& name, const QStringList& players)
 {
@@ -233,6 +290,141 @@ void SetPositionTest::engineIsToldTheLoadedPosition()
     QCOMPARE(engineInput(), "force\nsetboard " + middlegame.toLatin1() + "\nf8c5\ne1g1\nd7d6\ngo\n");
     QCOMPARE(statusText(*m_window), QStringLiteral("Black to move"));
     QVERIFY(m_answerer->messages().isEmpty());
+}
+
+void SetPositionTest::positionIsReadAsItIsTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    // The reader's reason; empty for a position it reads.
+    QTest::addColumn<QString>("error");
+    QTest::newRow("nothing") << "" << "a FEN needs at least placement, side, castling and en passant fields";
+    QTest::newRow("seven ranks") << "4k3/8/8/8/8/8/4P3 w - - 0 1"
+                                 << "the piece placement does not describe 8 ranks of 8 squares";
+    QTest::newRow("two white kings") << "4k3/8/8/8/8/8/4P3/3KK3 w - - 0 1" << "each side needs exactly one king";
+    QTest::newRow("Black in check, White to move") << "4k3/8/8/8/8/8/4R3/4K3 w - - 0 1"
+                                                   << "the side not to move is in check";
+    QTest::newRow("castling without the rook") << "4k3/8/8/8/8/8/8/4K3 w K - 0 1"
+                                               << "a castling right without its king and rook on their squares";
+    QTest::newRow("middlegame") << middlegame << "";
+    QTest::newRow("pasted with blanks") << "  " + middlegame + " " << "";
+}
+
+void SetPositionTest::positionIsReadAsItIsTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, error);
+    QGuiApplication::clipboard()->clear();
+    QStringList shown;
+    bool isEnabled = true;
+    newGameFromPosition([&](QWidget* pModal) {
+        const PositionDialog dialog(pModal);
+        QVERIFY(dialog.isComplete());
+        QCOMPARE(dialog.dialog->windowTitle(), QStringLiteral("New Game From Position"));
+        // Nothing there yet: OK waits.
+        QCOMPARE(dialog.edit->text(), QString());
+        QVERIFY(!dialog.ok->isEnabled());
+        dialog.type(typed);
+        shown.append(dialog.error->text());
+        isEnabled = dialog.ok->isEnabled();
+        // OK starts the game only from a position.
+        QTest::mouseClick(dialog.ok, Qt::LeftButton);
+        if (dialog.dialog->isVisible())
+            dialog.dialog->reject();
+    });
+    QCOMPARE(shown, QStringList{error});
+    QCOMPARE(isEnabled, error.isEmpty());
+    Qt2DDisplay* view = boardView(*m_window);
+    QCOMPARE(view != nullptr, error.isEmpty());
+    if (view) {
+        QTRY_VERIFY(board::hasPiece(view, "c4", White, Bishop) && board::hasPiece(view, "f8", Black, Bishop));
+        QCOMPARE(statusText(*m_window), QStringLiteral("Black to move"));
+    }
+}
+
+void SetPositionTest::clipboardPositionIsOffered_data()
+{
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("offered");
+    QTest::newRow("a position, with its line end") << middlegame + "\n" << middlegame;
+    QTest::newRow("moves") << "1. e4 e5 2. Nf3" << "";
+    QTest::newRow("a broken position") << "4k3/8/8/8/8/8/4P3 w - - 0 1" << "";
+}
+
+void SetPositionTest::clipboardPositionIsOffered()
+{
+    QFETCH(QString, clipboard);
+    QFETCH(QString, offered);
+    QGuiApplication::clipboard()->setText(clipboard);
+    QString shown;
+    bool isEnabled = false;
+    newGameFromPosition([&](QWidget* pModal) {
+        const PositionDialog dialog(pModal);
+        QVERIFY(dialog.isComplete());
+        shown = dialog.edit->text();
+        isEnabled = dialog.ok->isEnabled();
+        dialog.dialog->reject();
+    });
+    QCOMPARE(shown, offered);
+    QCOMPARE(isEnabled, !offered.isEmpty());
+}
+
+void SetPositionTest::gameStartsFromTheTypedPosition()
+{
+    // Both sides may castle either way; White to move at move 9.
+    const QString fen = QStringLiteral("r3k2r/pppq1ppp/2npbn2/2b1p3/2B1P3/2NPBN2/PPPQ1PPP/R3K2R w KQkq - 6 9");
+    // GNU Chess plays Black: it hears the position, then the person's
+    // move, and castles.
+    installFakeEngine({"read", "read", "read", "read", "say My move is: e8g8"});
+    newGameFromPosition(choosePosition(fen, {person, engine}));
+    Qt2DDisplay* view = boardView(*m_window);
+    QVERIFY(view);
+    QTRY_VERIFY(board::hasPiece(view, "d7", Black, Queen) && board::hasPiece(view, "e3", White, Bishop));
+    QCOMPARE(statusText(*m_window), QStringLiteral("White to move"));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Player vs GNU Chess"));
+    menuAction(*m_window, QStringLiteral("Copy &FEN"))->trigger();
+    QCOMPARE(clipboardText(), fen);
+
+    QVERIFY(play({"e1", "c1", White, King}));
+    QTRY_VERIFY(board::hasPiece(view, "d1", White, Rook));
+    QTRY_COMPARE(listedMoves(*moveList(*m_window)->model()), QStringLiteral("9. O-O-O O-O"));
+    QTRY_VERIFY(board::hasPiece(view, "g8", Black, King) && board::hasPiece(view, "f8", Black, Rook));
+    QCOMPARE(engineInput(), "force\nsetboard " + fen.toLatin1() + "\nplayother\ne1c1\n");
+    QCOMPARE(statusText(*m_window), QStringLiteral("White to move"));
+
+    // The players chosen there are those New Game offers next.
+    QStringList offered;
+    m_answerer->expect([&offered](QWidget* pModal) {
+        for (const QComboBox* combo : pModal->findChildren<QComboBox*>(QStringLiteral("comboBox_2")))
+            offered.append(combo->currentText());
+        static_cast<QDialog*>(pModal)->reject();
+    });
+    m_window->newGame();
+    QCOMPARE(offered, (QStringList{person, engine}));
+    QVERIFY(m_answerer->messages().isEmpty());
+}
+
+void SetPositionTest::finishedPositionEndsTheGameAtOnce_data()
+{
+    QTest::addColumn<QString>("fen");
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("mated") << "7k/6Q1/6K1/8/8/8/8/8 b - - 0 50" << "White wins by checkmate";
+    QTest::newRow("stalemated") << "7k/5Q2/6K1/8/8/8/8/8 b - - 0 50" << "Draw by stalemate";
+}
+
+void SetPositionTest::finishedPositionEndsTheGameAtOnce()
+{
+    QFETCH(QString, fen);
+    QFETCH(QString, outcome);
+    newGameFromPosition(choosePosition(fen, {person, person}));
+    Qt2DDisplay* view = boardView(*m_window);
+    QVERIFY(view);
+    QTRY_COMPARE(m_answerer->messageTexts(), QStringList{outcome});
+    QVERIFY(board::hasPiece(view, "h8", Black, King) && board::hasPiece(view, "g6", White, King));
+    QCOMPARE(statusText(*m_window), outcome);
+    QVERIFY(!menuAction(*m_window, QStringLiteral("&Take Back"))->isEnabled());
+    // Nothing moves in a game that is over.
+    board::drag(view, "h8", "h7");
+    QVERIFY(!QTest::qWaitFor([view] { return board::pieceOn(view, "h7"); }, 300));
 }
 
 QTEST_MAIN(SetPositionTest)
