@@ -112,6 +112,7 @@ private slots:
     void gameStartsFromTheTypedPosition();
     void finishedPositionEndsTheGameAtOnce_data();
     void finishedPositionEndsTheGameAtOnce();
+    void suggestionIsAskedInThePosition();
 
 private:
     // Loads the file of the scratch folder through the menu's dialog, for
@@ -425,6 +426,20 @@ void SetPositionTest::finishedPositionEndsTheGameAtOnce()
     // Nothing moves in a game that is over.
     board::drag(view, "h8", "h7");
     QVERIFY(!QTest::qWaitFor([view] { return board::pieceOn(view, "h7"); }, 300));
+}
+
+void SetPositionTest::suggestionIsAskedInThePosition()
+{
+    // GNU Chess is asked only for a suggestion: two people play.
+    installFakeEngine({"read", "read", "read", "read", "read", "read", "say My move is: d2d3"});
+    writeMiddlegame(QStringLiteral("lesson.pgn"));
+    load(QStringLiteral("lesson.pgn"), {person, person});
+    QTRY_COMPARE(statusText(*m_window), QStringLiteral("White to move"));
+
+    menuAction(*m_window, QStringLiteral("Suggest a &Move"))->trigger();
+    QTRY_COMPARE(statusText(*m_window), QStringLiteral("Suggested: d3"));
+    QTRY_COMPARE(engineInput(), "force\nsetboard " + middlegame.toLatin1() + "\nf8c5\ne1g1\nd7d6\ngo\nquit\n");
+    QCOMPARE(listedMoves(*moveList(*m_window)->model()), QStringLiteral("12. Bc5 13. O-O d6"));
 }
 
 QTEST_MAIN(SetPositionTest)
