@@ -85,7 +85,8 @@ int MoveListModel::plyAt(const QModelIndex& index) const
 QString MoveListModel::describe(int ply) const
 {
     const int number = m_start.m_fullMoveNumber + cellOf(ply) / sideCount;
-    return QStringLiteral("%1%2 %3").arg(number).arg(cellOf(ply) % sideCount == White ? "." : "...", getMove(ply).m_san);
+    const char* const mark = cellOf(ply) % sideCount == White ? "." : "...";
+    return QStringLiteral("%1%2 %3").arg(number).arg(mark, getMove(ply).m_san);
 }
 
 FenPosition MoveListModel::getPosition(int ply) const

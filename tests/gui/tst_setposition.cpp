@@ -255,6 +255,19 @@ void SetPositionTest::loadedGameGoesOnFromItsPosition()
     QCOMPARE(clipboardText(), QStringLiteral("[Event \"Lesson\"]\n[Site \"?\"]\n[Date \"????.??.??\"]\n[Round \"?\"]\n"
                                              "[White \"?\"]\n[Black \"?\"]\n[Result \"*\"]\n[SetUp \"1\"]\n[FEN \"")
                                   + middlegame + QStringLiteral("\"]\n\n12... Bc5 13. O-O d6 *\n"));
+    // Saved as PGN, as copied; the ".chess" format holds moves only.
+    const QString copied = clipboardText();
+    m_answerer->expect(answers::chooseFile(m_folder->filePath(QStringLiteral("savedGames/again.pgn")), nullptr,
+                                           QStringLiteral("PGN (*.pgn)")));
+    m_window->saveGame();
+    QCOMPARE(QString::fromUtf8(m_folder->read(QStringLiteral("savedGames/again.pgn"))), copied);
+    m_answerer->expect(answers::chooseFile(m_folder->filePath(QStringLiteral("savedGames/lesson.chess"))));
+    m_window->saveGame();
+    QCOMPARE(m_answerer->messages().size(), 1);
+    const QString refusal = m_answerer->messages()[0].text;
+    QVERIFY2(refusal.endsWith(QStringLiteral("lesson.chess: a game from a set position is saved as PGN")),
+             qPrintable(refusal));
+    QVERIFY(!QFileInfo::exists(m_folder->filePath(QStringLiteral("savedGames/lesson.chess"))));
 
     // Take Back goes back to the start and no further.
     QAction* takeBack = menuAction(*m_window, QStringLiteral("&Take Back"));
@@ -277,7 +290,7 @@ void SetPositionTest::loadedGameGoesOnFromItsPosition()
     QVERIFY(board::hasPiece(view, "f1", White, Rook));
     QVERIFY(play({"e8", "g8", Black, King}));
     QTRY_COMPARE(listedMoves(*moveList(*m_window)->model()), QStringLiteral("12. Be7 13. O-O O-O"));
-    QVERIFY(m_answerer->messages().isEmpty());
+    QCOMPARE(m_answerer->messages().size(), 1);
 }
 
 void SetPositionTest::engineIsToldTheLoadedPosition()
