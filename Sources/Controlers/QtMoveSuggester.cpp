@@ -22,20 +22,26 @@ QtMoveSuggester::~QtMoveSuggester()
     retireEngine();
 }
 
-void QtMoveSuggester::suggest(const std::vector<GameMove>& moves, int sideToMove)
+void QtMoveSuggester::suggest(const std::vector<GameMove>& moves, int sideToMove, const FenPosition& start)
 {
     cancel();
+    const std::string fen = writeFen(start);
+    const bool isSetPosition = fen != writeFen(standardPosition());
     // The engine player's dialogue reads the answer, set up as if the engine
-    // played the side to move, had just been sent the last move and been
-    // asked for its own; the lines it would send for that are not the ones a
-    // suggestion needs.
+    // played the side to move, had been given the start position, just been
+    // sent the last move and been asked for its own; the lines it would send
+    // for that are not the ones a suggestion needs.
     m_dialogue.emplace(m_engineName);
     m_dialogue->setColor(sideToMove);
+    if (isSetPosition)
+        m_dialogue->startPosition(QByteArray::fromStdString(fen));
     if (!moves.empty())
         m_dialogue->moveApplied(moves.back());
     m_dialogue->askedToMove();
 
     QByteArrayList lines{"force"};
+    if (isSetPosition)
+        lines.append("setboard " + QByteArray::fromStdString(fen));
     for (const GameMove& move : moves)
         lines.append(QByteArray::fromStdString(writeMove(move)));
     lines.append("go");

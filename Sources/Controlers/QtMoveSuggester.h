@@ -3,6 +3,7 @@
 #include "Controlers/QtEngineDeviceFactory.h"
 #include "Controlers/QtEngineDialogue.h"
 #include "Game/Boards/ChessBoard.h"
+#include "Game/FenWriter.h"
 #include "Game/Move.h"
 
 #include <QByteArrayList>
@@ -17,7 +18,8 @@
 
 // Asks an engine which move it would play in a position of the game, and
 // plays nothing. Each request starts an engine of its own from the factory,
-// sends "force", the game's moves and "go", reads the answer and sends
+// sends "force", "setboard FEN" for a game from a set position, the game's
+// moves and "go", reads the answer and sends
 // "quit"; nothing waits on the calling thread. A request ends with
 // suggested() or failed(), once, unless a later request or cancel() came
 // first: then nothing at all is told of it.
@@ -36,7 +38,7 @@ public:
     ~QtMoveSuggester() override;
 
     // The move for the side to move after these moves from the start.
-    void suggest(const std::vector<GameMove>& moves, int sideToMove);
+    void suggest(const std::vector<GameMove>& moves, int sideToMove, const FenPosition& start = standardPosition());
     void cancel();
     bool isAsking() const { return m_device != nullptr; }
     void setTimeLimit(int milliseconds) { m_timer.setInterval(milliseconds); }

@@ -12,6 +12,7 @@ bool GameFileReader::read(const QString& path, GameFileType type, QWidget* pPare
     m_path = path;
     m_pgnMoves.clear();
     m_tags = PgnTags();
+    m_start.reset();
     return type == GameFileType::Pgn ? readPgn(path, pParent, error) : true;
 }
 
@@ -41,10 +42,6 @@ bool GameFileReader::readPgn(const QString& path, QWidget* pParent, QString& err
     const int index = reader.getGameCount() == 1 ? 0 : PgnGameChooser::choose(reader, pParent);
     if (index < 0)
         return false;
-    if (reader.getTags(index).has("FEN")) {
-        error = tr("%1: games that start from a set position cannot be loaded yet").arg(path);
-        return false;
-    }
     PgnGame game;
     if (!reader.readGame(index, game, reason)) {
         error = QString::fromStdString(reason);
@@ -52,17 +49,22 @@ bool GameFileReader::readPgn(const QString& path, QWidget* pParent, QString& err
     }
     m_pgnMoves = std::move(game.m_moves);
     m_tags = game.m_tags;
+    if (m_tags.has("FEN"))
+        m_start = game.m_start;
     return true;
 }
 
 QString GameFileReader::describe(const ChessGame::Refusal& refusal) const
 {
     const Move<Board2D::Coords>& move = m_pgnMoves[refusal.m_index];
+    const FenPosition start = m_start.value_or(standardPosition());
+    // Counted from White's move of the first full move, which Black may have begun.
+    const int number = start.m_fullMoveNumber + (static_cast<int>(refusal.m_index) + start.m_sideToMove) / 2;
     const QString turn = move.m_color == White ? tr("White's move %1") : tr("Black's move %1");
     const QString reason = refusal.m_state.isOver()
                              ? tr("comes after the end of the game (%1)").arg(GameWording::getOutcome(refusal.m_state))
                              : tr("is not a legal move");
     return QStringLiteral("%1: %2 '%3' %4")
-        .arg(m_path, turn.arg(refusal.m_index / 2 + 1),
+        .arg(m_path, turn.arg(number),
              QString::fromStdString(writeSan(refusal.m_board, move)), reason);
 }

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,9 @@ class QWidget;
 // A saved game the person chose to load, read and ready to be replayed into
 // a new game, as often as needed. A ".chess" file is replayed by the game
 // itself, which names a refused move by its line. From a PGN file the person
-// picks a game when it holds several; its moves are replayed as read, and a
-// refused one is named in standard notation with its move number.
+// picks a game when it holds several; its moves are replayed as read, from
+// the position of its FEN tag if it has one, and a refused one is named in
+// standard notation with its move number.
 class GameFileReader
 {
     Q_DECLARE_TR_FUNCTIONS(GameFileReader)
@@ -29,9 +31,12 @@ public:
     // False when the file cannot be loaded, error then saying why, or when
     // the person chose none of its games, error then empty.
     bool read(const QString& path, GameFileType type, QWidget* pParent, QString& error);
-    // Replays the moves into a game that has not started. False when the
-    // game refuses them; error then says why.
+    // Replays the moves into a game that has not started, and that starts
+    // from getStartPosition() when there is one. False when the game refuses
+    // them; error then says why.
     bool replayInto(ChessGame& game, QString& error) const;
+    // Where a PGN game with a FEN tag starts; none for the standard position.
+    const std::optional<FenPosition>& getStartPosition() const { return m_start; }
     // The tags of a PGN game; none for a ".chess" file.
     const PgnTags& getTags() const { return m_tags; }
 
@@ -44,4 +49,5 @@ private:
     QString m_path;
     std::vector<Move<Board2D::Coords>> m_pgnMoves;
     PgnTags m_tags;
+    std::optional<FenPosition> m_start;
 };

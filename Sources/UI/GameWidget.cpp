@@ -96,13 +96,26 @@ void GameWidget::clearGame()
 
 void GameWidget::newGame()
 {
+    NewGameDialog dialog(this);
+    startNewGame(dialog);
+}
+
+void GameWidget::newGameFromPosition()
+{
+    NewGameDialog dialog(this);
+    dialog.askStartPosition();
+    startNewGame(dialog);
+}
+
+void GameWidget::startNewGame(NewGameDialog& dialog)
+{
     // Nobody loses on time while choosing the next game, which may be cancelled.
     const GameClock::Pause clockPause(m_clock.get());
-    NewGameDialog dialog(this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     clearGame();
-    showGame(createGame(dialog.getGameType(), dialog.getPlayers(), dialog.getEngines(), dialog.getTimeControl()));
+    showGame(createGame(dialog.getGameType(), dialog.getPlayers(), dialog.getEngines(), dialog.getTimeControl(),
+                        dialog.getStartPosition()));
     startLauncher();
     resize(800, 600);
     enableGameActions(true);
@@ -182,7 +195,7 @@ void GameWidget::takeBack()
     stopLauncher();
     std::vector<Move<Board2D::Coords>> moves = m_game->getMoves();
     moves.resize(moves.size() - getTakeBack().countMoves(moves, m_game->getState()));
-    Assembly next = createGame(GameFactory::chess, m_players, m_engines);
+    Assembly next = createGame(GameFactory::chess, m_players, m_engines, TimeControl(), m_start);
     // The same rules accepted these moves once.
     [[maybe_unused]] const bool isRefused = next.game->replay(moves).has_value();
     assert(!isRefused);
@@ -244,6 +257,8 @@ void GameWidget::createGameMenu()
     QAction* newAction = menu->addAction(tr("&New Game"));
     newAction->setShortcuts(QKeySequence::New);
     connect(newAction, &QAction::triggered, this, &GameWidget::newGame);
+    QAction* positionAction = menu->addAction(tr("New Game From Pos&ition…"));
+    connect(positionAction, &QAction::triggered, this, &GameWidget::newGameFromPosition);
     QAction* enginesAction = menu->addAction(tr("&Engines…"));
     connect(enginesAction, &QAction::triggered, this, &GameWidget::editEngines);
     menu->addSeparator();
@@ -291,7 +306,8 @@ void GameWidget::setClockSource(GameClock::Source source)
 }
 
 GameWidget::Assembly GameWidget::createGame(GameType type, const QList<int>& players,
-                                            const QList<EngineChoice>& engines, const TimeControl& control)
+                                            const QList<EngineChoice>& engines, const TimeControl& control,
+                                            const std::optional<FenPosition>& start)
 {
     if (GameFactory::getPlayerCount(type) != players.size()) {
         std::cout << "Not enough controlers for this game" << std::endl;
@@ -311,6 +327,11 @@ GameWidget::Assembly GameWidget::createGame(GameType type, const QList<int>& pla
     assembly.record = new MoveListModel(assembly.display.get());
     connect(assembly.display.get(), &Qt2DDisplay::moveAccepted, assembly.record, &MoveListModel::addMove);
     assembly.game->addRenderer(assembly.display.get());
+    if (start) {
+        assembly.game->setStartPosition(*start);
+        assembly.record->setStartPosition(*start);
+        assembly.start = start;
+    }
     return assembly;
 }
 
@@ -340,7 +361,7 @@ void GameWidget::createControlers(Assembly& assembly)
 
 bool GameWidget::replay(const GameFileReader& file, const Sides& sides, Assembly& loaded)
 {
-    loaded = createGame(GameFactory::chess, sides.players, sides.engines);
+    loaded = createGame(GameFactory::chess, sides.players, sides.engines, TimeControl(), file.getStartPosition());
     QString error;
     if (file.replayInto(*loaded.game, error))
         return true;
@@ -416,6 +437,7 @@ void GameWidget::showGame(Assembly assembly)
     m_suggestion->follow(m_display, m_record, assembly.players, assembly.engines);
     m_fileName = assembly.fileName;
     m_tags = assembly.tags;
+    m_start = assembly.start;
     showTitle();
     showState(m_display->getState());
 }
@@ -517,6 +539,7 @@ PgnGame GameWidget::getRecord() const
         record.m_tags.set("White", m_wording.getPlayerName(White).toStdString());
         record.m_tags.set("Black", m_wording.getPlayerName(Black).toStdString());
     }
+    record.m_start = m_record->getStartPosition();
     record.m_moves = m_record->getMoves();
     record.m_result = resultOf(m_display->getState());
     return record;

@@ -23,6 +23,7 @@ class GameFileReader;
 class GameLauncher;
 class MoveListDock;
 class MoveListModel;
+class NewGameDialog;
 class OrientationMenu;
 class QAction;
 class QCloseEvent;
@@ -55,6 +56,8 @@ public:
 
 public slots:
     void newGame();
+    // A new game from a position the person pastes or types as FEN.
+    void newGameFromPosition();
     // A ".chess" or PGN file, continued by the players the person chooses.
     // The current game goes on untouched unless the chosen file replays.
     void loadGame();
@@ -100,6 +103,8 @@ private:
         QString fileName;
         // A PGN game's own tags, written again when it is saved as PGN.
         PgnTags tags;
+        // Where the game started when not from the standard position.
+        std::optional<FenPosition> start;
     };
 
     // Who plays each side, White's first.
@@ -113,9 +118,13 @@ private:
     };
 
     void createGameMenu();
+    // Starts the game the person chose in the dialog, unless cancelled.
+    void startNewGame(NewGameDialog& dialog);
     void createStatusBar();
+    // The game starts from `start` when one is given, else from the standard position.
     Assembly createGame(GameType type, const QList<int>& players, const QList<EngineChoice>& engines = {},
-                        const TimeControl& control = TimeControl());
+                        const TimeControl& control = TimeControl(),
+                        const std::optional<FenPosition>& start = std::nullopt);
     void createControlers(Assembly& assembly);
     // Replays the file into a new game for these players; false, and the
     // person told why, when the game refuses it.
@@ -174,4 +183,6 @@ private:
     // The file last saved or loaded, shown in the title.
     QString m_fileName;
     PgnTags m_tags;
+    // The current game's start when not the standard position.
+    std::optional<FenPosition> m_start;
 };

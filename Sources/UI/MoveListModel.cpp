@@ -1,6 +1,5 @@
 #include "MoveListModel.h"
 
-#include "Game/FenWriter.h"
 #include "Game/San.h"
 
 #include <QFont>
@@ -17,9 +16,15 @@ MoveListModel::MoveListModel(QObject* pParent) : QAbstractTableModel(pParent)
 {
 }
 
+void MoveListModel::setStartPosition(const FenPosition& start)
+{
+    assert(m_entries.empty());
+    m_start = start;
+}
+
 int MoveListModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : (getMoveCount() + 1) / sideCount;
+    return parent.isValid() || m_entries.empty() ? 0 : cellOf(getMoveCount() - 1) / sideCount + 1;
 }
 
 int MoveListModel::columnCount(const QModelIndex& parent) const
@@ -47,7 +52,7 @@ QVariant MoveListModel::headerData(int section, Qt::Orientation orientation, int
     if (role != Qt::DisplayRole)
         return QVariant();
     if (orientation == Qt::Vertical)
-        return QStringLiteral("%1.").arg(section + 1);
+        return QStringLiteral("%1.").arg(m_start.m_fullMoveNumber + section);
     return section == White ? tr("White") : tr("Black");
 }
 
@@ -66,33 +71,34 @@ QModelIndex MoveListModel::indexOf(int ply) const
 {
     if (ply < 0 || ply >= getMoveCount())
         return QModelIndex();
-    return index(ply / sideCount, ply % sideCount);
+    return index(cellOf(ply) / sideCount, cellOf(ply) % sideCount);
 }
 
 int MoveListModel::plyAt(const QModelIndex& index) const
 {
     if (!index.isValid() || index.model() != this)
         return -1;
-    const int ply = index.row() * sideCount + index.column();
-    return ply < getMoveCount() ? ply : -1;
+    const int ply = index.row() * sideCount + index.column() - m_start.m_sideToMove;
+    return ply >= 0 && ply < getMoveCount() ? ply : -1;
 }
 
 QString MoveListModel::describe(int ply) const
 {
-    const int number = ply / sideCount + 1;
-    return QStringLiteral("%1%2 %3").arg(number).arg(ply % sideCount == White ? "." : "...", getMove(ply).m_san);
+    const int number = m_start.m_fullMoveNumber + cellOf(ply) / sideCount;
+    const char* const mark = cellOf(ply) % sideCount == White ? "." : "...";
+    return QStringLiteral("%1%2 %3").arg(number).arg(mark, getMove(ply).m_san);
 }
 
 FenPosition MoveListModel::getPosition(int ply) const
 {
     if (ply < 0)
-        return standardPosition();
+        return m_start;
     const Entry& entry = getMove(ply);
     FenPosition position;
     position.m_board = entry.m_position;
     position.m_sideToMove = entry.m_state.m_sideToMove;
     position.m_halfMoveClock = entry.m_halfMoveClock;
-    position.m_fullMoveNumber = (ply + 1) / sideCount + 1;
+    position.m_fullMoveNumber = m_start.m_fullMoveNumber + (cellOf(ply) + 1) / sideCount;
     return position;
 }
 
@@ -109,12 +115,13 @@ void MoveListModel::addMove(const CMove& move, const ChessBoard& before, const C
                             const GameState& state)
 {
     const bool resetsClock = before.getPiece(move.m_start).m_type == Pawn || before.getPiece(move.m_end).isPiece();
-    const int previousClock = m_entries.empty() ? 0 : m_entries.back().m_halfMoveClock;
+    const int previousClock = m_entries.empty() ? m_start.m_halfMoveClock : m_entries.back().m_halfMoveClock;
     Entry entry{move, QString::fromStdString(writeSan(before, move)), after, state,
                 resetsClock ? 0 : previousClock + 1};
     const int ply = getMoveCount();
-    if (ply % sideCount == White) {
-        beginInsertRows(QModelIndex(), ply / sideCount, ply / sideCount);
+    // Black's first move, when Black moves first, opens a row too.
+    if (cellOf(ply) % sideCount == White || ply == 0) {
+        beginInsertRows(QModelIndex(), cellOf(ply) / sideCount, cellOf(ply) / sideCount);
         m_entries.push_back(std::move(entry));
         endInsertRows();
     } else {

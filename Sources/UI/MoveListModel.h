@@ -2,6 +2,7 @@
 
 #include "Game/Boards/ChessBoard.h"
 #include "Game/Fen.h"
+#include "Game/FenWriter.h"
 #include "Game/GameState.h"
 #include "Renderers/CMove.h"
 
@@ -15,7 +16,9 @@
 // move in the first column, Black's in the second, the last one marked in
 // bold. Each move keeps the position it led to, so that the game can be
 // shown as it stood after any of them. Moves are numbered from 0 in the
-// order played ("plies"); the game starts from the standard position.
+// order played ("plies") from the game's start position, the standard one
+// unless set: rows are numbered from its full move, and when Black moves
+// first the first row has no move for White.
 class MoveListModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -32,6 +35,10 @@ public:
     };
 
     explicit MoveListModel(QObject* pParent = nullptr);
+
+    // Before the first move.
+    void setStartPosition(const FenPosition& start);
+    const FenPosition& getStartPosition() const { return m_start; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -57,6 +64,10 @@ public slots:
     void addMove(const CMove& move, const ChessBoard& before, const ChessBoard& after, const GameState& state);
 
 private:
+    // The cell of a move, counted from White's cell of the first row.
+    int cellOf(int ply) const { return ply + m_start.m_sideToMove; }
+
+    FenPosition m_start = standardPosition();
     // A deque, so that a long game's positions are never copied as it grows.
     std::deque<Entry> m_entries;
 };

@@ -1,13 +1,17 @@
 #include "NewGameDialog.h"
 
+#include "FenField.h"
 #include "GameSettings.h"
 #include "TimeControlChooser.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -77,6 +81,33 @@ QList<EngineChoice> NewGameDialog::getEngines() const
     return engines;
 }
 
+void NewGameDialog::askStartPosition()
+{
+    setWindowTitle(tr("New Game From Position"));
+    // The form is laid out by hand: everything moves down to make room.
+    constexpr int groupHeight = 80;
+    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        child->move(child->x(), child->y() + groupHeight);
+    resize(width(), height() + groupHeight);
+    auto* group = new QGroupBox(tr("Position"), this);
+    group->setObjectName(QStringLiteral("positionGroup"));
+    group->setGeometry(0, 0, 471, groupHeight - 6);
+    m_startPosition = new FenField(group);
+    m_startPosition->setGeometry(20, 22, 441, groupHeight - 30);
+    group->show();
+    QPushButton* ok = m_buttonBox->button(QDialogButtonBox::Ok);
+    connect(m_startPosition, &FenField::positionChanged, ok, &QPushButton::setEnabled);
+    ok->setEnabled(false);
+    const QString pasted = QGuiApplication::clipboard()->text();
+    if (FenField::read(pasted))
+        m_startPosition->setText(pasted.trimmed());
+}
+
+std::optional<FenPosition> NewGameDialog::getStartPosition() const
+{
+    return m_startPosition ? m_startPosition->getPosition() : std::nullopt;
+}
+
 void NewGameDialog::accept()
 {
     if (m_isRemembering)
@@ -91,11 +122,11 @@ void NewGameDialog::buildForm()
     resize(480, 310);
     setWindowTitle(tr("New Game"));
 
-    auto* buttonBox = new QDialogButtonBox(this);
-    buttonBox->setObjectName(QStringLiteral("buttonBox"));
-    buttonBox->setGeometry(10, 272, 461, 32);
-    buttonBox->setOrientation(Qt::Horizontal);
-    buttonBox->setStandardButtons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    m_buttonBox = new QDialogButtonBox(this);
+    m_buttonBox->setObjectName(QStringLiteral("buttonBox"));
+    m_buttonBox->setGeometry(10, 272, 461, 32);
+    m_buttonBox->setOrientation(Qt::Horizontal);
+    m_buttonBox->setStandardButtons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
 
     auto* gameTypeGroup = new QGroupBox(tr("Game type"), this);
     gameTypeGroup->setObjectName(QStringLiteral("gameTypeGroup"));
@@ -124,9 +155,9 @@ void NewGameDialog::buildForm()
     clockGroup->setGeometry(0, 212, 471, 58);
     m_timeControl = new TimeControlChooser(clockGroup);
     m_timeControl->setGeometry(20, 24, 441, 28);
-    connect(buttonBox, &QDialogButtonBox::accepted, m_timeControl, &TimeControlChooser::remember);
-    connect(buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_buttonBox, &QDialogButtonBox::accepted, m_timeControl, &TimeControlChooser::remember);
+    connect(m_buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(m_buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
 void NewGameDialog::updatePlayers(GameType type)

@@ -1,13 +1,18 @@
 #pragma once
 
 #include "EngineCatalog.h"
+#include "Game/Fen.h"
 #include "Game/TimeControl.h"
 #include "GameFactory.h"
 
 #include <QDialog>
 #include <QList>
 
+#include <optional>
+
+class FenField;
 class QComboBox;
+class QDialogButtonBox;
 class QSpinBox;
 class TimeControlChooser;
 class QVBoxLayout;
@@ -17,7 +22,8 @@ class QWidget;
 // "Player" (a person at the board) or one of the engines offered, each engine
 // side with its level, 1 to 10. The last choices accepted are kept in the
 // user's settings and shown again; the first time a person plays White
-// against GNU Chess.
+// against GNU Chess. Asked for, it also takes the position the game starts
+// from (New Game From Position), with the same choices remembered.
 class NewGameDialog : public QDialog
 {
     Q_OBJECT
@@ -36,6 +42,12 @@ public:
     // for an engine side. Choices then made are the caller's (continuing a
     // loaded game): they are not remembered for the next new game.
     void setPlayers(const QList<int>& players);
+    // Asks for the position the game starts from as well, above the
+    // players, once: a FEN, prefilled from the clipboard when it holds one
+    // that reads; OK waits for one that reads.
+    void askStartPosition();
+    // The position asked for; none unless asked.
+    std::optional<FenPosition> getStartPosition() const;
 
     void accept() override;
 
@@ -55,6 +67,8 @@ private:
     void rememberChoices() const;
 
     QList<EngineChoice> m_engines;
+    QDialogButtonBox* m_buttonBox = nullptr;
+    FenField* m_startPosition = nullptr;
     bool m_isRemembering = true;
     QComboBox* m_gameTypeCombo = nullptr;
     QWidget* m_playersWidget = nullptr;

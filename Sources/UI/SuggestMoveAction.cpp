@@ -87,7 +87,7 @@ void SuggestMoveAction::suggest()
     if (!canSuggest())
         return;
     forget();
-    m_suggester->suggest(m_record->getMoves(), m_view->getState().m_sideToMove);
+    m_suggester->suggest(m_record->getMoves(), m_view->getState().m_sideToMove, m_record->getStartPosition());
     emit statusChanged(tr("%1 is looking for a move…").arg(m_engine->name));
 }
 

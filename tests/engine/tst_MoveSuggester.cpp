@@ -39,11 +39,12 @@ private:
     QStringList m_told;
 };
 
-std::vector<CMove> movesOf(const QStringList& texts)
+// The moves, sides taking turns from the first.
+std::vector<CMove> movesOf(const QStringList& texts, int first = White)
 {
     std::vector<CMove> moves;
     for (const QString& text : texts)
-        moves.push_back(parseMove(text.toStdString(), static_cast<int>(moves.size() % 2)));
+        moves.push_back(parseMove(text.toStdString(), static_cast<int>((first + moves.size()) % 2)));
     return moves;
 }
 
@@ -63,6 +64,8 @@ private slots:
 
     void sendsThePositionAndReadsTheMove_data();
     void sendsThePositionAndReadsTheMove();
+    void setPositionIsSentWithSetboard_data();
+    void setPositionIsSentWithSetboard();
     void failureIsToldOnceWithoutAMove_data();
     void failureIsToldOnceWithoutAMove();
     void endOfTheEngineIsAFailure();
@@ -128,6 +131,42 @@ void TestMoveSuggester::sendsThePositionAndReadsTheMove()
     QVERIFY(!m_suggester->isAsking());
     engine().say("My move is: d2d4\n");
     QCOMPARE(m_outcomes->told(), QStringList{told});
+}
+
+void TestMoveSuggester::setPositionIsSentWithSetboard_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QStringList>("moves");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QStringList>("sent");
+
+    const QString middlegame = QStringLiteral("r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R b KQkq - 3 12");
+    QTest::newRow("Black at the start") << middlegame << QStringList{} << "My move is: f8c5"
+                                        << QStringList{"force", "setboard " + middlegame, "go"};
+    QTest::newRow("White after Black's move") << middlegame << QStringList{"f8c5"} << "My move is: e1g1"
+                                              << QStringList{"force", "setboard " + middlegame, "f8c5", "go"};
+    // Set, but the standard position all the same: sent as any game is.
+    QTest::newRow("the standard position") << "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1"
+                                           << QStringList{"e2e4"} << "My move is: e7e5"
+                                           << QStringList{"force", "e2e4", "go"};
+}
+
+void TestMoveSuggester::setPositionIsSentWithSetboard()
+{
+    QFETCH(QString, start);
+    QFETCH(QStringList, moves);
+    QFETCH(QString, answer);
+    QFETCH(QStringList, sent);
+    FenPosition position;
+    std::string error;
+    QVERIFY2(readFen(start.toStdString(), position, error), error.c_str());
+    const int side = (position.m_sideToMove + static_cast<int>(moves.size())) % 2;
+    m_suggester->suggest(movesOf(moves, position.m_sideToMove), side, position);
+    QCOMPARE(m_log.received, linesOf(sent));
+
+    engine().say(answer.toLatin1() + '\n');
+    QCOMPARE(m_outcomes->told(), QStringList{"move " + answer.section(' ', -1)});
+    QCOMPARE(m_log.received, linesOf(sent + QStringList{"quit"}));
 }
 
 void TestMoveSuggester::failureIsToldOnceWithoutAMove_data()

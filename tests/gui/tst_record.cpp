@@ -499,9 +499,12 @@ void RecordTest::brokenPgnLeavesTheGamePlaying_data()
     QTest::addColumn<QStringList>("told");
     QTest::newRow("illegal move") << QByteArray("[Event \"x\"]\n\n1. e4 e5 2. Ke3 *\n")
                                   << QStringList{"broken.pgn, line 3", "'Ke3'"};
-    QTest::newRow("set position")
-        << QByteArray("[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/4P3/4K3 w - - 0 1\"]\n\n1. e4 *\n")
-        << QStringList{"broken.pgn", "games that start from a set position cannot be loaded yet"};
+    QTest::newRow("bad FEN tag")
+        << QByteArray("[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/4P3 w - - 0 1\"]\n\n1. e4 *\n")
+        << QStringList{"broken.pgn, line 2", "FEN", "8 ranks"};
+    QTest::newRow("after the end, from a set position")
+        << QByteArray("[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/4P3/4K3 b - - 99 60\"]\n\n60... Kd7 61. Kd1 *\n")
+        << QStringList{"broken.pgn: White's move 61 'Kd1' comes after the end of the game"};
     QTest::newRow("after the end")
         << QByteArray("1. Nf3 Nf6 2. Ng1 Ng8 3. Nf3 Nf6 4. Ng1 Ng8 5. e4 *\n")
         << QStringList{"broken.pgn: White's move 5 'e4' comes after the end of the game (Draw by repetition)"};

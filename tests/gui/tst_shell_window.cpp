@@ -112,9 +112,10 @@ void WindowTest::firstWindowSaysHowToStart()
         titles.append(action->text());
     QCOMPARE(titles, (QStringList{"&Game", "&View"}));
     QCOMPARE(entries(menu(window, "&Game")),
-             (QStringList{"&New Game", "&Engines…", "-", "&Load", "&Save", "-", "&Take Back", "Suggest a &Move", "-",
-                          "Copy &PGN", "Copy &FEN", "-", "&Quit"}));
+             (QStringList{"&New Game", "New Game From Pos&ition…", "&Engines…", "-", "&Load", "&Save", "-",
+                          "&Take Back", "Suggest a &Move", "-", "Copy &PGN", "Copy &FEN", "-", "&Quit"}));
     QVERIFY(menuAction(window, "&New Game")->isEnabled());
+    QVERIFY(menuAction(window, "New Game From Pos&ition…")->isEnabled());
     QVERIFY(menuAction(window, "&Load")->isEnabled());
     QVERIFY(!menuAction(window, "&Save")->isEnabled());
     QVERIFY(!menuAction(window, "&Take Back")->isEnabled());
