@@ -1,5 +1,7 @@
 #include "EngineTestSupport.h"
 
+#include "Game/MoveText.h"
+
 #include <QtGlobal>
 
 #include <algorithm>
@@ -19,6 +21,17 @@ void keepMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     std::lock_guard<std::mutex> lock(messagesMutex);
     debugMessages.append(text);
 }
+}
+
+CMove moveOf(const char* text, int color)
+{
+    return parseMove(text, color);
+}
+
+void notifyFromGameThread(QtGNUChessControler& controler, const CMove& move)
+{
+    std::thread gameThread([&] { controler.notify(move); });
+    gameThread.join();
 }
 
 void DebugLog::install()

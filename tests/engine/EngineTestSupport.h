@@ -15,6 +15,11 @@
 
 using CMove = Move<ChessBoard::Coords>;
 
+// A move from "e2e4" or "e7e8q".
+CMove moveOf(const char* text, int color);
+// Tells the controler the move from a thread of its own, as the game thread does.
+void notifyFromGameThread(QtGNUChessControler& controler, const CMove& move);
+
 // Collects engineFailed on the test's own thread, queued, as the window
 // does; a QSignalSpy would be filled from the game thread while the test
 // reads it.

@@ -7,6 +7,7 @@
 
 #include "Controlers/QtEngineDialogue.h"
 #include "Game/MoveText.h"
+#include "QtTestRunner.h"
 
 #include <QTest>
 
@@ -125,5 +126,5 @@ void TestEngineClock::noClockNoClockLines()
     QTRY_COMPARE(m_log.received, QByteArray("white\ngo\ne7e5\n"));
 }
 
-QTEST_MAIN(TestEngineClock)
+REGISTER_QT_TEST(tst_EngineClock, TestEngineClock)
 #include "tst_EngineClock.moc"

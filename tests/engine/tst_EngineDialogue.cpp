@@ -18,6 +18,7 @@
 
 #include "Controlers/QtEngineDialogue.h"
 #include "Game/MoveText.h"
+#include "QtTestRunner.h"
 
 #include <QTest>
 
@@ -273,5 +274,5 @@ void TestEngineDialogue::engineErrorNamesTheEngineOnce()
     QCOMPARE(answer.reason, reason);
 }
 
-QTEST_APPLESS_MAIN(TestEngineDialogue)
+REGISTER_QT_APPLESS_TEST(tst_EngineDialogue, TestEngineDialogue)
 #include "tst_EngineDialogue.moc"

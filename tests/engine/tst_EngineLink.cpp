@@ -6,26 +6,13 @@
 #include "MemoryEngine.h"
 
 #include "Game/MoveText.h"
+#include "QtTestRunner.h"
 
 #include <QCoreApplication>
 #include <QTest>
 
 #include <memory>
 #include <thread>
-
-namespace
-{
-CMove moveOf(const char* text, int color)
-{
-    return parseMove(text, color);
-}
-
-void notifyFromGameThread(QtGNUChessControler& controler, const CMove& move)
-{
-    std::thread gameThread([&] { controler.notify(move); });
-    gameThread.join();
-}
-}
 
 class TestEngineLink : public QObject
 {
@@ -223,5 +210,5 @@ void TestEngineLink::noMoveIsToldOnlyWhenTheGameAsks()
     QVERIFY(!request.isDone());
 }
 
-QTEST_GUILESS_MAIN(TestEngineLink)
+REGISTER_QT_GUILESS_TEST(tst_EngineLink, TestEngineLink)
 #include "tst_EngineLink.moc"

@@ -2,6 +2,7 @@
 // bridge: every move the engine plays must pass our rules.
 
 #include "EngineTestSupport.h"
+#include "QtTestRunner.h"
 #include "RecordingRenderer.h"
 
 #include "Game/Game.h"
@@ -89,5 +90,5 @@ void TestEngineMatch::everyEngineMovePassesOurRules()
     QVERIFY(isOver || accepted.size() >= requiredHalfMoves);
 }
 
-QTEST_GUILESS_MAIN(TestEngineMatch)
+REGISTER_QT_GUILESS_TEST(tst_EngineMatch, TestEngineMatch)
 #include "tst_EngineMatch.moc"

@@ -10,6 +10,7 @@
 #include "Controlers/QtMoveSuggester.h"
 #include "CurrentFolder.h"
 #include "Game/MoveText.h"
+#include "QtTestRunner.h"
 #include "ScratchFolder.h"
 
 #include <QDir>
@@ -288,5 +289,5 @@ void TestMoveSuggester::crashAndMissingProgramAreTold()
     QVERIFY(!missing.isAsking());
 }
 
-QTEST_MAIN(TestMoveSuggester)
+REGISTER_QT_TEST(tst_MoveSuggester, TestMoveSuggester)
 #include "tst_MoveSuggester.moc"

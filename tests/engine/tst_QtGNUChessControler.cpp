@@ -4,6 +4,7 @@
 #include "CurrentFolder.h"
 #include "EngineTestSupport.h"
 #include "PipedProcess.h"
+#include "QtTestRunner.h"
 #include "RecordingRenderer.h"
 #include "ScratchFolder.h"
 
@@ -26,11 +27,6 @@
 
 namespace
 {
-CMove moveOf(const char* text, int color)
-{
-    return parseMove(text, color);
-}
-
 // A folder to run in, holding the fake engine where the player looks for
 // GNU Chess, its script and what it received.
 class EngineFolder
@@ -58,12 +54,6 @@ private:
 bool isProcessGone(pid_t pid)
 {
     return pid > 0 && !processExists(pid);
-}
-
-void notifyFromGameThread(QtGNUChessControler& controler, const CMove& move)
-{
-    std::thread gameThread([&] { controler.notify(move); });
-    gameThread.join();
 }
 
 // The other side of a game: plays its moves in turn, then waits for the end.
@@ -500,5 +490,5 @@ void TestQtGNUChessControler::enginesIgnoringQuitDoNotHoldTheWindow()
         QTRY_VERIFY_WITH_TIMEOUT(isProcessGone(pid), 3000);
 }
 
-QTEST_GUILESS_MAIN(TestQtGNUChessControler)
+REGISTER_QT_GUILESS_TEST(tst_QtGNUChessControler, TestQtGNUChessControler)
 #include "tst_QtGNUChessControler.moc"

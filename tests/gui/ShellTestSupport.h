@@ -12,11 +12,13 @@
 #include "UI/GameWidget.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QGraphicsItem>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -24,6 +26,7 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QStringList>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -276,9 +279,25 @@ inline void drag(Qt2DDisplay* pView, const char* from, const char* to)
 
 }
 
+// The entries of the new game dialog's player choices.
+inline const QString person = QStringLiteral("Player");
+inline const QString engine = QStringLiteral("GNUChess");
+// Where the window looks for the engine, relative to the current folder.
+inline const QString enginePath = QStringLiteral("data/bin/win/gnuchess.exe");
+
 inline Qt2DDisplay* boardView(const GameWidget& window)
 {
     return qobject_cast<Qt2DDisplay*>(window.centralWidget());
+}
+
+inline QTableView* moveList(const GameWidget& window)
+{
+    return window.findChild<QTableView*>(QStringLiteral("moveList"));
+}
+
+inline QString clipboardText()
+{
+    return QGuiApplication::clipboard()->text();
 }
 
 // What the status bar says.

@@ -7,6 +7,7 @@
 #include "Game/History.h"
 #include "Game/MoveText.h"
 #include "Game/Rules/ChessRules.h"
+#include "QtTestRunner.h"
 #include "Renderers/Qt2DDisplay.h"
 #include "Renderers/Qt2DPiece.h"
 #include "UI/PromotionDialog.h"
@@ -1163,5 +1164,5 @@ void TestBoardView::paintsTheBoard()
     QTest::mouseRelease(table.view.viewport(), Qt::RightButton, Qt::NoModifier, table.pointOf("b1"));
 }
 
-QTEST_MAIN(TestBoardView)
+REGISTER_QT_TEST(tst_boardview, TestBoardView)
 #include "tst_boardview.moc"

@@ -2,6 +2,7 @@
 // choice of a time control, and whole games in the window on a clock driven
 // by the test's own time.
 
+#include "QtTestRunner.h"
 #include "ShellTestSupport.h"
 
 #include "Controlers/QtGNUChessControler.h"
@@ -412,5 +413,5 @@ void ClocksTest::engineIsToldTheClocks()
     QCOMPARE(lines.value(6), QByteArray("d2d4"));
 }
 
-QTEST_MAIN(ClocksTest)
+REGISTER_QT_TEST(tst_clocks, ClocksTest)
 #include "tst_clocks.moc"

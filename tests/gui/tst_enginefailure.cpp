@@ -2,6 +2,7 @@
 // that failed, once, whichever engine it is. The engine is the scripted fake
 // in the engine's place, failing at once.
 
+#include "QtTestRunner.h"
 #include "ShellTestSupport.h"
 
 #include "Controlers/QtGNUChessControler.h"
@@ -72,5 +73,5 @@ void EngineFailureTest::boxNamesTheEngine()
     QVERIFY(answerer.unexpectedDialogs().isEmpty());
 }
 
-QTEST_MAIN(EngineFailureTest)
+REGISTER_QT_TEST(tst_enginefailure, EngineFailureTest)
 #include "tst_enginefailure.moc"

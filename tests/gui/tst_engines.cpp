@@ -2,6 +2,7 @@
 // installed, and UCI engines added by path in the Engines dialog once they
 // have answered the UCI handshake, which never holds the window up.
 
+#include "QtTestRunner.h"
 #include "ShellTestSupport.h"
 
 #include "Controlers/QtUciHandshake.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-const QString enginePath = QStringLiteral("data/bin/win/gnuchess.exe");
 const QString fakeEngine = QStringLiteral(FAKE_UCI_ENGINE_PATH);
 
 QStringList entries(const QListWidget* pList)
@@ -233,5 +233,5 @@ void EnginesTest::newGameOffersAddedEngines()
     QCOMPARE(chosen.getBridgeArguments(), (QStringList{"--engine", fakeEngine, "--level", "10"}));
 }
 
-QTEST_MAIN(EnginesTest)
+REGISTER_QT_TEST(tst_engines, EnginesTest)
 #include "tst_engines.moc"

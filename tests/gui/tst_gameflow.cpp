@@ -3,18 +3,13 @@
 // following it, the end announced, the game saved and loaded through the
 // menu's file dialogs.
 
+#include "QtTestRunner.h"
 #include "ShellTestSupport.h"
 
 #include <QDate>
 #include <QTest>
 
 #include <memory>
-
-namespace {
-
-const QString person = QStringLiteral("Player");
-
-}
 
 class GameFlowTest : public QObject, public WindowFixture
 {
@@ -376,5 +371,5 @@ void GameFlowTest::finishedGameIsShownNotPlayed()
     QCOMPARE(save("after-drag.chess"), saved);
 }
 
-QTEST_MAIN(GameFlowTest)
+REGISTER_QT_TEST(tst_gameflow, GameFlowTest)
 #include "tst_gameflow.moc"

@@ -4,6 +4,7 @@
 // lives; skipped where it is not installed.
 
 #include "PipedProcess.h"
+#include "QtTestRunner.h"
 #include "ShellTestSupport.h"
 
 #include "Controlers/QtGNUChessControler.h"
@@ -13,9 +14,6 @@
 #include <unistd.h>
 
 namespace {
-
-const QString engine = QStringLiteral("GNUChess");
-const QString person = QStringLiteral("Player");
 
 // The processes whose parent is this one, from the kernel's process list.
 int childProcessCount()
@@ -97,5 +95,5 @@ void EngineFlowTest::teardownDuringEngineGameIsPrompt()
     QVERIFY(answerer.unexpectedDialogs().isEmpty());
 }
 
-QTEST_MAIN(EngineFlowTest)
+REGISTER_QT_TEST(tst_gameflow_engine, EngineFlowTest)
 #include "tst_gameflow_engine.moc"

@@ -1,5 +1,6 @@
 // The promotion question: its form, its answers and its images.
 
+#include "QtTestRunner.h"
 #include "UI/PromotionDialog.h"
 
 #include <QApplication>
@@ -148,5 +149,5 @@ void TestPromotionDialog::images()
     }
 }
 
-QTEST_MAIN(TestPromotionDialog)
+REGISTER_QT_TEST(tst_promotiondialog, TestPromotionDialog)
 #include "tst_promotiondialog.moc"

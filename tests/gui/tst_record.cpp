@@ -4,6 +4,7 @@
 // the choice of a game and of the players, Copy PGN and Copy FEN, and Take
 // Back.
 
+#include "QtTestRunner.h"
 #include "ShellTestSupport.h"
 
 #include "Controlers/QtGNUChessControler.h"
@@ -21,15 +22,8 @@
 
 namespace {
 
-const QString person = QStringLiteral("Player");
-const QString engine = QStringLiteral("GNUChess");
 const QString pgnFilter = QStringLiteral("PGN (*.pgn)");
 const QString endHint = QStringLiteral(" — End returns to the game");
-
-QTableView* moveList(const GameWidget& window)
-{
-    return window.findChild<QTableView*>(QStringLiteral("moveList"));
-}
 
 QModelIndex cellOf(const QTableView* pList, int ply)
 {
@@ -75,11 +69,6 @@ QStringList markedSquares(const Qt2DDisplay* pView, Qt2DMarks::Layer layer)
     for (const Qt2DMarks::Mark& mark : pView->getMarks().get(layer))
         squares.append(QStringLiteral("%1%2").arg(QChar('a' + mark.m_square.x)).arg(mark.m_square.y + 1));
     return squares;
-}
-
-QString clipboardText()
-{
-    return QGuiApplication::clipboard()->text();
 }
 
 // The roster of a casual game saved today between two people.
@@ -613,7 +602,7 @@ void RecordTest::copiesTheGameAndTheShownPosition()
     QCOMPARE(clipboardText(), casualTags(QStringLiteral("*")) + QStringLiteral("\n1. e4 e5 2. Nf3 *\n"));
 }
 
-QTEST_MAIN(RecordTest)
+REGISTER_QT_TEST(tst_record, RecordTest)
 #include "tst_record.moc"
 
 void RecordTest::takeBackBetweenPeople()

@@ -2,6 +2,7 @@
 // position's full move (Black's move first when Black is to move), the record
 // and Take Back kept to that start.
 
+#include "QtTestRunner.h"
 #include "ShellTestSupport.h"
 
 #include "Controlers/QtGNUChessControler.h"
@@ -21,23 +22,11 @@
 
 namespace {
 
-const QString person = QStringLiteral("Player");
-const QString engine = QStringLiteral("GNUChess");
 // The two knights' defence as a game in the middle, Black to move; what
 // follows it in the tests' games and the position they reach.
 const QString middlegame = QStringLiteral("r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R b KQkq - 3 12");
 const QString afterMiddlegame =
     QStringLiteral("r1bqk2r/ppp2ppp/2np1n2/2b1p3/2B1P3/5N2/PPPP1PPP/RNBQ1RK1 w kq - 0 14");
-
-QTableView* moveList(const GameWidget& window)
-{
-    return window.findChild<QTableView*>(QStringLiteral("moveList"));
-}
-
-QString clipboardText()
-{
-    return QGuiApplication::clipboard()->text();
-}
 
 // The dialog of New Game From Position and what it shows.
 struct PositionDialog
@@ -455,5 +444,5 @@ void SetPositionTest::suggestionIsAskedInThePosition()
     QCOMPARE(listedMoves(*moveList(*m_window)->model()), QStringLiteral("12. Bc5 13. O-O d6"));
 }
 
-QTEST_MAIN(SetPositionTest)
+REGISTER_QT_TEST(tst_setposition, SetPositionTest)
 #include "tst_setposition.moc"

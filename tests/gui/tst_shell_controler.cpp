@@ -7,6 +7,7 @@
 #include "Game/MoveText.h"
 #include "Game/Rules/ChessRules.h"
 
+#include "QtTestRunner.h"
 #include "ShellTestSupport.h"
 
 #include <QScopeGuard>
@@ -291,5 +292,5 @@ void ControlerTest::cancelRacingWithGetMove()
     QVERIFY(moves.count(last) == 1 && moves.count(text(waiting)) == moves.size() - 1);
 }
 
-QTEST_GUILESS_MAIN(ControlerTest)
+REGISTER_QT_GUILESS_TEST(tst_shell_controler, ControlerTest)
 #include "tst_shell_controler.moc"

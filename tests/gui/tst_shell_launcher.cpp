@@ -7,6 +7,7 @@
 #include "Game/MoveText.h"
 #include "Game/Rules/ChessRules.h"
 #include "GameFactory.h"
+#include "QtTestRunner.h"
 #include "Renderers/CMove.h"
 
 #include "ScriptedControler.h"
@@ -134,5 +135,5 @@ void LauncherTest::stoppedGameEndsItsThreadAtOnce()
     QCOMPARE(ends.count(), 0);
 }
 
-QTEST_GUILESS_MAIN(LauncherTest)
+REGISTER_QT_GUILESS_TEST(tst_shell_launcher, LauncherTest)
 #include "tst_shell_launcher.moc"

@@ -2,6 +2,7 @@
 // games it assembles from the dialog's choices, the board's orientation, and
 // how fast it tears a running game down.
 
+#include "QtTestRunner.h"
 #include "ShellTestSupport.h"
 
 #include "UI/GameWording.h"
@@ -18,13 +19,8 @@
 
 namespace {
 
-const QString person = QStringLiteral("Player");
-const QString engine = QStringLiteral("GNUChess");
 const QString stockfish = QStringLiteral("Stockfish");
 const QString addedEngine = QStringLiteral("Deep Fake");
-
-// Where the window looks for the engine, relative to the current folder.
-const QString enginePath = QStringLiteral("data/bin/win/gnuchess.exe");
 
 QStringList entries(const QComboBox* pCombo)
 {
@@ -498,5 +494,5 @@ void WindowTest::closingStopsTheGamePromptly()
     QTRY_COMPARE(gameThreadCount(), 0);
 }
 
-QTEST_MAIN(WindowTest)
+REGISTER_QT_TEST(tst_shell_window, WindowTest)
 #include "tst_shell_window.moc"

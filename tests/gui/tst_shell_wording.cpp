@@ -2,6 +2,7 @@
 // the end, from who plays each side and the game's state.
 
 #include "GameFactory.h"
+#include "QtTestRunner.h"
 #include "Renderers/CMove.h"
 #include "UI/GameWording.h"
 
@@ -138,5 +139,5 @@ void WordingTest::refusalAndWelcome()
     QCOMPARE(GameWording::getWelcome(), QStringLiteral("Game → New Game (Ctrl+N) starts a game"));
 }
 
-QTEST_MAIN(WordingTest)
+REGISTER_QT_TEST(tst_shell_wording, WordingTest)
 #include "tst_shell_wording.moc"

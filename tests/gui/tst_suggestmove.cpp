@@ -2,6 +2,7 @@
 // board and named in the status bar, nothing is played, and the mark goes
 // with the next move. The engine is the scripted fake in the engine's place.
 
+#include "QtTestRunner.h"
 #include "ShellTestSupport.h"
 
 #include "Controlers/QtGNUChessControler.h"
@@ -14,7 +15,6 @@ Q_DECLARE_METATYPE(EngineChoice)
 
 namespace {
 
-const QString person = QStringLiteral("Player");
 const QString suggestText = QStringLiteral("Suggest a &Move");
 
 QList<Coords2D> suggestedSquares(const Qt2DDisplay* pView)
@@ -27,7 +27,7 @@ QList<Coords2D> suggestedSquares(const Qt2DDisplay* pView)
     return squares;
 }
 
-EngineChoice engine(const QString& name, const QString& program, int level)
+EngineChoice engineChoice(const QString& name, const QString& program, int level)
 {
     EngineChoice choice{name, name, program};
     choice.level = level;
@@ -231,7 +231,7 @@ void SuggestMoveTest::engineAsked_data()
     QTest::addColumn<QList<EngineChoice>>("installed");
     QTest::addColumn<QString>("asked");
 
-    const EngineChoice stockfish = engine("Stockfish", "/usr/games/stockfish", 3);
+    const EngineChoice stockfish = engineChoice("Stockfish", "/usr/games/stockfish", 3);
     const QList<EngineChoice> both{EngineCatalog::gnuChess(), stockfish};
     QTest::newRow("the game's engine, at full strength")
         << QList<int>{PersonPlayer, EnginePlayer} << QList<EngineChoice>{stockfish, stockfish} << both
@@ -257,5 +257,5 @@ void SuggestMoveTest::engineAsked()
     QCOMPARE(described, asked);
 }
 
-QTEST_MAIN(SuggestMoveTest)
+REGISTER_QT_TEST(tst_suggestmove, SuggestMoveTest)
 #include "tst_suggestmove.moc"

@@ -1,1 +1,0 @@
-// Only the home of the precompiled headers.
