@@ -163,9 +163,12 @@ void GameWidget::saveGame()
     if (!m_game)
         return;
     makeSavedGamesFolder();
+    // The ".chess" format has no start position: a game from a set
+    // position is kept as PGN.
+    const GameFileType type = m_start ? GameFileType::Pgn : GameFileType::Chess;
     const QString proposed = QLatin1String(savedGamesFolder)
                            + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))
-                           + GameFiles::getExtension(GameFileType::Chess);
+                           + GameFiles::getExtension(type);
     const QString path = SaveFileChooser::choose(this, proposed);
     if (path.isEmpty())
         return;

@@ -19,9 +19,12 @@ QString SaveFileChooser::choose(QWidget* pParent, const QString& proposed)
 {
     const QFileInfo proposedFile(proposed);
     QFileDialog dialog(pParent, tr("Save game"), proposedFile.path());
+    const GameFileType proposedType =
+        GameFiles::hasExtension(proposed, GameFileType::Pgn) ? GameFileType::Pgn : GameFileType::Chess;
     dialog.setNameFilters(GameFiles::getNameFilters());
+    dialog.selectNameFilter(GameFiles::getNameFilter(proposedType));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(suffixOf(GameFileType::Chess));
+    dialog.setDefaultSuffix(suffixOf(proposedType));
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
         dialog.setDefaultSuffix(suffixOf(GameFiles::getTypeOfFilter(filter)));
     });

@@ -5,8 +5,8 @@
 
 class QWidget;
 
-// Asks where to save a game and in which kind of file (".chess" unless the
-// person picks PGN). A name typed without an extension gets the chosen kind's
+// Asks where to save a game and in which kind of file (the proposed name's,
+// unless the person picks the other). A name typed without an extension gets the chosen kind's
 // from the dialog itself, so that the dialog's question before replacing a
 // file is about the file that will be written. A name typed with ".chess" or
 // ".pgn" is that kind of file. A name with another extension (or ".CHESS")

@@ -244,11 +244,13 @@ void SetPositionTest::loadedGameGoesOnFromItsPosition()
     QCOMPARE(clipboardText(), QStringLiteral("[Event \"Lesson\"]\n[Site \"?\"]\n[Date \"????.??.??\"]\n[Round \"?\"]\n"
                                              "[White \"?\"]\n[Black \"?\"]\n[Result \"*\"]\n[SetUp \"1\"]\n[FEN \"")
                                   + middlegame + QStringLiteral("\"]\n\n12... Bc5 13. O-O d6 *\n"));
-    // Saved as PGN, as copied; the ".chess" format holds moves only.
+    // Saved as PGN, as copied, which Save proposes: a name typed without
+    // an extension becomes a PGN file. The ".chess" format holds moves only.
     const QString copied = clipboardText();
-    m_answerer->expect(answers::chooseFile(m_folder->filePath(QStringLiteral("savedGames/again.pgn")), nullptr,
-                                           QStringLiteral("PGN (*.pgn)")));
+    QString proposed;
+    m_answerer->expect(answers::chooseFile(m_folder->filePath(QStringLiteral("savedGames/again")), &proposed));
     m_window->saveGame();
+    QVERIFY2(proposed.endsWith(QStringLiteral(".pgn")), qPrintable(proposed));
     QCOMPARE(QString::fromUtf8(m_folder->read(QStringLiteral("savedGames/again.pgn"))), copied);
     m_answerer->expect(answers::chooseFile(m_folder->filePath(QStringLiteral("savedGames/lesson.chess"))));
     m_window->saveGame();
