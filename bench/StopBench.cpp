@@ -27,6 +27,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <future>
 #include <memory>
 #include <thread>
@@ -66,19 +67,28 @@ bool processEventsUntil(Condition isMet)
     return true;
 }
 
+// Times stop() on a player whose getMove() waits on a thread of its own,
+// once `settle` has let it start waiting. False, the run reported failed,
+// unless getMove() returned, with no move, within the guard.
+bool timeStopOfWaitingMove(benchmark::State& state, Controler<ChessBoard>& player,
+                           const std::function<void()>& settle)
+{
+    std::future<GameMove> waiting = std::async(std::launch::async, [&] { return player.getMove(); });
+    settle();
+    const Clock::time_point start = Clock::now();
+    player.stop();
+    const bool hasReturned = waiting.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    state.SetIterationTime(secondsSince(start));
+    return expect(state, hasReturned && !waiting.get().m_isValid, "getMove returned no move once stopped");
+}
+
 // From stop() to the end of a getMove() that waits for a person's move.
 void BM_PersonStop(benchmark::State& state)
 {
     for (auto _ : state) {
         QtControler controler;
         controler.setColor(White);
-        std::future<GameMove> waiting = std::async(std::launch::async, [&] { return controler.getMove(); });
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        const Clock::time_point start = Clock::now();
-        controler.stop();
-        const bool hasReturned = waiting.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
-        state.SetIterationTime(secondsSince(start));
-        if (!expect(state, hasReturned && !waiting.get().m_isValid, "getMove returned no move once stopped"))
+        if (!timeStopOfWaitingMove(state, controler, [] { std::this_thread::sleep_for(std::chrono::milliseconds(5)); }))
             return;
     }
 }
@@ -138,13 +148,7 @@ void BM_EnginePlayerStop(benchmark::State& state)
         QtGNUChessControler controler;
         controler.startEngine();
         controler.setColor(White);
-        std::future<GameMove> waiting = std::async(std::launch::async, [&] { return controler.getMove(); });
-        processEventsFor(std::chrono::milliseconds(20));
-        const Clock::time_point start = Clock::now();
-        controler.stop();
-        const bool hasReturned = waiting.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
-        state.SetIterationTime(secondsSince(start));
-        if (!expect(state, hasReturned && !waiting.get().m_isValid, "getMove returned no move once stopped"))
+        if (!timeStopOfWaitingMove(state, controler, [] { processEventsFor(std::chrono::milliseconds(20)); }))
             return;
     }
 }
