@@ -13,12 +13,31 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 
 const std::string kStoppedLine = "Error (engine): GNU Chess stopped unexpectedly";
+
+// The state letter of /proc/PID/stat: 'T' for a stopped process.
+char processState(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const std::size_t nameEnd = line.rfind(')');
+    return nameEnd == std::string::npos || nameEnd + 2 >= line.size() ? '?' : line[nameEnd + 2];
+}
+
+// Waits up to a second for the process to reach the state.
+bool reachesState(pid_t pid, char state)
+{
+    for (int i = 0; i < 200 && processState(pid) != state; ++i)
+        std::this_thread::sleep_for(5ms);
+    return processState(pid) == state;
+}
 
 } // namespace
 
@@ -80,6 +99,25 @@ TEST_F(BridgeWithFakeEngine, SpeaksUciToTheEngine)
                              "position startpos moves e2e4 e7e5", "go movetime 20 depth 20", "quit"})
         expected.push_back(line);
     EXPECT_EQ(engineLog(), expected);
+}
+
+// Between searches the engine is stopped, so that one that polls its input
+// (GNU Chess does) costs nothing while the person thinks; the next line
+// wakes it, and "quit" still ends it.
+TEST_F(BridgeWithFakeEngine, PausesTheEngineBetweenSearches)
+{
+    BridgeProcess bridge(environment());
+    bridge.send("white");
+    bridge.send("go");
+    EXPECT_EQ(bridge.readMove(), "e2e4");
+    const std::vector<pid_t> engines = childrenOf(bridge.pid());
+    ASSERT_EQ(engines.size(), 1u);
+    EXPECT_TRUE(reachesState(engines[0], 'T')) << "state " << processState(engines[0]);
+    bridge.send("e7e5");
+    EXPECT_EQ(bridge.readMove(), "e2e4");
+    EXPECT_TRUE(reachesState(engines[0], 'T')) << "state " << processState(engines[0]);
+    expectCleanQuit(bridge);
+    EXPECT_EQ(engineLog().back(), "quit");
 }
 
 TEST_F(BridgeWithFakeEngine, CarriesPromotionsBothWaysInLowercase)

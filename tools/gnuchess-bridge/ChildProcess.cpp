@@ -166,6 +166,7 @@ bool ChildProcess::writeLine(const std::string& line)
 {
     if (m_input < 0)
         return false;
+    resume();
     const std::string text = line + "\n";
     std::size_t written = 0;
     while (written < text.size()) {
@@ -179,12 +180,26 @@ bool ChildProcess::writeLine(const std::string& line)
     return true;
 }
 
+void ChildProcess::pause()
+{
+    if (m_pid > 0 && !m_isPaused && ::kill(m_pid, SIGSTOP) == 0)
+        m_isPaused = true;
+}
+
+void ChildProcess::resume()
+{
+    if (m_isPaused && ::kill(m_pid, SIGCONT) == 0)
+        m_isPaused = false;
+}
+
 void ChildProcess::finish(std::chrono::milliseconds grace)
 {
     if (m_pid <= 0) {
         closeDescriptors();
         return;
     }
+    // Paused, it could not read the end of its input and exit by itself.
+    resume();
     using Clock = std::chrono::steady_clock;
     const Clock::time_point deadline = Clock::now() + grace;
     closeIfOpen(m_input);
@@ -219,6 +234,7 @@ void ChildProcess::finish(std::chrono::milliseconds grace)
         }
     }
     m_pid = -1;
+    m_isPaused = false;
     closeDescriptors();
 }
 

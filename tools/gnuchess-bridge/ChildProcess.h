@@ -26,8 +26,13 @@ public:
                const std::vector<std::string>& environmentSettings);
     bool isStarted() const { return m_pid > 0; }
 
-    // Returns false when the child no longer reads its input.
+    // Returns false when the child no longer reads its input. Wakes a paused
+    // child first.
     bool writeLine(const std::string& line);
+    // Stops the child (SIGSTOP) until the next line written to it or
+    // finish(): an engine waiting for its next search then costs nothing,
+    // where GNU Chess polls its input thousands of times a second.
+    void pause();
 
     LineReader& output() { return m_output; }
 
@@ -36,9 +41,11 @@ public:
     void finish(std::chrono::milliseconds grace);
 
 private:
+    void resume();
     void closeDescriptors();
 
     pid_t m_pid = -1;
+    bool m_isPaused = false;
     int m_input = -1;
     LineReader m_output;
 };

@@ -70,8 +70,11 @@ void UciEngine::readOutput()
 std::optional<UciEngine::SearchResult> UciEngine::takeSearchResult()
 {
     while (std::optional<std::string> line = m_process.output().takeLine()) {
-        if (startsWithWord(*line, "bestmove"))
+        if (startsWithWord(*line, "bestmove")) {
+            // Nothing more is asked of it until the next search.
+            m_process.pause();
             return parseBestMove(*line);
+        }
     }
     return std::nullopt;
 }

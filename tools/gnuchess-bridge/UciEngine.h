@@ -56,7 +56,8 @@ public:
     // Throws EngineStopped when the engine has closed its output, and
     // EngineFailure when it writes a line of unbounded length.
     void readOutput();
-    // The result of the running search once its "bestmove" line has arrived.
+    // The result of the running search once its "bestmove" line has arrived;
+    // the engine is then paused until it is sent its next line.
     std::optional<SearchResult> takeSearchResult();
 
     // Asks the engine to quit and makes sure it is gone.
