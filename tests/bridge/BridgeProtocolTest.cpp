@@ -101,17 +101,22 @@ TEST_F(BridgeWithFakeEngine, SpeaksUciToTheEngine)
     EXPECT_EQ(engineLog(), expected);
 }
 
-// Between searches the engine is stopped, so that one that polls its input
-// (GNU Chess does) costs nothing while the person thinks; the next line
-// wakes it, and "quit" still ends it.
+// Before and between searches the engine is stopped, so that one that polls
+// its input (GNU Chess does) costs nothing while the person thinks; the next
+// line wakes it, and "quit" still ends it.
 TEST_F(BridgeWithFakeEngine, PausesTheEngineBetweenSearches)
 {
     BridgeProcess bridge(environment());
+    std::vector<pid_t> engines;
+    for (int i = 0; i < 200 && engines.empty(); ++i) {
+        std::this_thread::sleep_for(5ms);
+        engines = childrenOf(bridge.pid());
+    }
+    ASSERT_EQ(engines.size(), 1u);
+    EXPECT_TRUE(reachesState(engines[0], 'T')) << "state " << processState(engines[0]);
     bridge.send("white");
     bridge.send("go");
     EXPECT_EQ(bridge.readMove(), "e2e4");
-    const std::vector<pid_t> engines = childrenOf(bridge.pid());
-    ASSERT_EQ(engines.size(), 1u);
     EXPECT_TRUE(reachesState(engines[0], 'T')) << "state " << processState(engines[0]);
     bridge.send("e7e5");
     EXPECT_EQ(bridge.readMove(), "e2e4");

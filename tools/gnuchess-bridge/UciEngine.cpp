@@ -34,6 +34,8 @@ void UciEngine::start(const Program& program, EngineLevel level, std::chrono::mi
         send(line);
     send("isready");
     waitForLine("readyok", timeout);
+    // A person playing White may think for minutes before its first search.
+    m_process.pause();
 }
 
 void UciEngine::restart(std::chrono::milliseconds timeout)

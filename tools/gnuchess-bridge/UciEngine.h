@@ -38,8 +38,8 @@ public:
 
     // Starts the program with LC_ALL=C, turns its opening book on, sets its
     // strength for the level where it has options for that, and waits until
-    // the engine is ready. Throws EngineFailure, also when a step takes
-    // longer than `timeout`.
+    // the engine is ready, then pauses it until it is sent its next line.
+    // Throws EngineFailure, also when a step takes longer than `timeout`.
     void start(const Program& program, EngineLevel level, std::chrono::milliseconds timeout);
     // Reaps the engine (it has stopped, see EngineStopped) and starts it again
     // as start() did.
