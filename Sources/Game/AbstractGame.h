@@ -1,10 +1,12 @@
 #pragma once
 
 #include "Game/Boards/Board2D.h"
+#include "Game/Fen.h"
 #include "Game/GameState.h"
 #include "Game/Move.h"
 
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,8 @@ public:
     virtual Move<Board2D::Coords> getLastMove() = 0;
     // Every accepted move in the order played.
     virtual std::vector<Move<Board2D::Coords>> getMoves() = 0;
+    // The position the first move was played from, when not the standard one.
+    virtual const std::optional<FenPosition>& getStartPosition() const = 0;
     // True when loading failed.
     virtual bool load(const std::string& path) = 0;
     virtual bool save(const std::string& path) = 0;

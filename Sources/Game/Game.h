@@ -50,7 +50,7 @@ public:
     // half moves. Needs rules that keep a draw counter.
     void setStartPosition(const FenPosition& position);
     // The position set, if any; a game holds no other start.
-    const std::optional<FenPosition>& getStartPosition() const { return m_start; }
+    const std::optional<FenPosition>& getStartPosition() const override { return m_start; }
 
     bool run() override;
     bool hasWinner() override { return getState().m_winner != -1; }

@@ -165,7 +165,7 @@ void GameWidget::saveGame()
     makeSavedGamesFolder();
     // The ".chess" format has no start position: a game from a set
     // position is kept as PGN.
-    const GameFileType type = m_start ? GameFileType::Pgn : GameFileType::Chess;
+    const GameFileType type = m_game->getStartPosition() ? GameFileType::Pgn : GameFileType::Chess;
     const QString proposed = QLatin1String(savedGamesFolder)
                            + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))
                            + GameFiles::getExtension(type);
@@ -198,7 +198,7 @@ void GameWidget::takeBack()
     stopLauncher();
     std::vector<Move<Board2D::Coords>> moves = m_game->getMoves();
     moves.resize(moves.size() - getTakeBack().countMoves(moves, m_game->getState()));
-    Assembly next = createGame(GameFactory::chess, m_players, m_engines, TimeControl(), m_start);
+    Assembly next = createGame(GameFactory::chess, m_players, m_engines, TimeControl(), m_game->getStartPosition());
     // The same rules accepted these moves once.
     [[maybe_unused]] const bool isRefused = next.game->replay(moves).has_value();
     assert(!isRefused);
@@ -333,7 +333,6 @@ GameWidget::Assembly GameWidget::createGame(GameType type, const QList<int>& pla
     if (start) {
         assembly.game->setStartPosition(*start);
         assembly.record->setStartPosition(*start);
-        assembly.start = start;
     }
     return assembly;
 }
@@ -440,7 +439,6 @@ void GameWidget::showGame(Assembly assembly)
     m_suggestion->follow(m_display, m_record, assembly.players, assembly.engines);
     m_fileName = assembly.fileName;
     m_tags = assembly.tags;
-    m_start = assembly.start;
     showTitle();
     showState(m_display->getState());
 }

@@ -103,8 +103,6 @@ private:
         QString fileName;
         // A PGN game's own tags, written again when it is saved as PGN.
         PgnTags tags;
-        // Where the game started when not from the standard position.
-        std::optional<FenPosition> start;
     };
 
     // Who plays each side, White's first.
@@ -183,6 +181,4 @@ private:
     // The file last saved or loaded, shown in the title.
     QString m_fileName;
     PgnTags m_tags;
-    // The current game's start when not the standard position.
-    std::optional<FenPosition> m_start;
 };

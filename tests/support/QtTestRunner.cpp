@@ -46,7 +46,7 @@ int runEntry(const Entry& entry, int argc, char** argv)
 
 bool QtTestRunner::add(const char* name, Application application, Run run)
 {
-    const bool isNew = registry().emplace(name, Entry{application, std::move(run)}).second;
+    const bool isNew = registry().emplace(name, Entry{application, run}).second;
     assert(isNew && "two test classes registered under one name");
     return isNew;
 }

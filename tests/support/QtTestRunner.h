@@ -2,8 +2,6 @@
 
 #include <QTest>
 
-#include <functional>
-
 // The Qt Test classes of a folder build into one program, far quicker to
 // build than a program each. Each class registers itself under the name of
 // its file; the program runs the class its first argument names, with the
@@ -12,7 +10,7 @@
 namespace QtTestRunner
 {
 enum class Application { Widgets, Core, None };
-using Run = std::function<int(int argc, char** argv)>;
+using Run = int (*)(int argc, char** argv);
 
 bool add(const char* name, Application application, Run run);
 int run(int argc, char** argv);
