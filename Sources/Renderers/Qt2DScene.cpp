@@ -313,17 +313,22 @@ void Qt2DScene::click(const Coords2D& square)
 
 void Qt2DScene::play(const Coords2D& from, const Coords2D& to, int color, Qt2DPiece* pCarried)
 {
-    QPointer<Qt2DPiece> pPiece = pCarried;
-    CMove move(color, from, to);
+    const CMove move(color, from, to);
     if (needsPromotion(move))
-        move.setProperty("promotion", askPromotion(color));
-    // The question above let the game go on: it may have ended meanwhile.
+        askPromotion(move, pCarried);
+    else
+        send(move, pCarried);
+}
+
+void Qt2DScene::send(const CMove& move, const QPointer<Qt2DPiece>& pPiece)
+{
+    // A question asked meanwhile let the game go on: it may have ended.
     if (m_state.isOver()) {
         if (pPiece)
             pPiece->resetPosition();
         return;
     }
-    if (move.m_isValid && color == m_state.m_sideToMove) {
+    if (move.m_isValid && move.m_color == m_state.m_sideToMove) {
         m_droppedMoves.append(move);
     } else {
         if (pPiece)
@@ -343,11 +348,18 @@ bool Qt2DScene::needsPromotion(const CMove& move) const
     return (move.m_color == White && move.m_end.y == 7) || (move.m_color == Black && move.m_end.y == 0);
 }
 
-char Qt2DScene::askPromotion(int color)
+void Qt2DScene::askPromotion(const CMove& move, Qt2DPiece* pCarried)
 {
-    PromotionDialog dialog(color, views().value(0));
-    dialog.exec();
-    return dialog.getSelectedPiece();
+    // Asked without a loop of its own: the mouse event that dropped the pawn
+    // returns, and the move is sent when the person has chosen.
+    auto* dialog = new PromotionDialog(move.m_color, views().value(0));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::finished, this, [this, dialog, move, pPiece = QPointer<Qt2DPiece>(pCarried)] {
+        CMove promotion = move;
+        promotion.setProperty("promotion", dialog->getSelectedPiece());
+        send(promotion, pPiece);
+    });
+    dialog->open();
 }
 
 bool Qt2DScene::canMove(int color) const

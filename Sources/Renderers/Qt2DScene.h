@@ -98,8 +98,10 @@ private:
     void drop(const Press& press, const QPointF& at);
     void click(const Coords2D& square);
     void play(const Coords2D& from, const Coords2D& to, int color, Qt2DPiece* pCarried);
+    // Sends the move as the person played it; a promotion once they chose the piece.
+    void send(const CMove& move, const QPointer<Qt2DPiece>& pPiece);
     bool needsPromotion(const CMove& move) const;
-    char askPromotion(int color);
+    void askPromotion(const CMove& move, Qt2DPiece* pCarried);
     bool canMove(int color) const;
 
     void acceptMove(const CMove& move, const ChessBoard& board, const GameState& state);

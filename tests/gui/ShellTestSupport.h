@@ -9,6 +9,7 @@
 
 #include "Renderers/Qt2DDisplay.h"
 #include "Renderers/Qt2DPiece.h"
+#include "GameFactory.h"
 #include "UI/GameWidget.h"
 
 #include <QApplication>

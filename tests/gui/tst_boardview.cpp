@@ -22,7 +22,6 @@
 #include <QSignalSpy>
 #include <QSvgRenderer>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
 #include <atomic>
@@ -203,44 +202,30 @@ private:
     }
 };
 
-// Answers the next promotion dialog on screen with the given piece ('q'
-// by pressing "Ok" at once, another by choosing it and closing the window).
-class PromotionAnswerer
+// The promotion dialog the view has open, or none; the view asks without
+// waiting for the answer.
+PromotionDialog* openPromotion(const Qt2DDisplay& view)
 {
-public:
-    explicit PromotionAnswerer(char answer) : m_answer(answer)
-    {
-        m_timer.setInterval(10);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { respond(); });
-        m_timer.start();
+    for (PromotionDialog* pDialog : view.findChildren<PromotionDialog*>()) {
+        if (pDialog->isVisible())
+            return pDialog;
     }
+    return nullptr;
+}
 
-    int dialogsSeen() const { return m_dialogsSeen; }
-    std::function<void()> whileOpen;
-
-private:
-    void respond()
-    {
-        auto* pDialog = qobject_cast<PromotionDialog*>(QApplication::activeModalWidget());
-        if (!pDialog)
-            return;
-        ++m_dialogsSeen;
-        if (whileOpen)
-            whileOpen();
-        const QMap<char, const char*> buttons{
-            {'b', "bishopButton"}, {'n', "knightButton"}, {'r', "rookButton"}, {'q', "queenButton"}};
-        if (m_answer == 'q') {
-            QTest::mouseClick(pDialog->findChild<QPushButton*>("pushButton"), Qt::LeftButton);
-        } else {
-            QTest::mouseClick(pDialog->findChild<QRadioButton*>(buttons.value(m_answer)), Qt::LeftButton);
-            pDialog->close();
-        }
+// Answers the dialog with the given piece: 'q' by pressing "Ok" at once,
+// another by choosing it and closing the window.
+void answerPromotion(PromotionDialog* pDialog, char answer)
+{
+    const QMap<char, const char*> buttons{
+        {'b', "bishopButton"}, {'n', "knightButton"}, {'r', "rookButton"}, {'q', "queenButton"}};
+    if (answer == 'q') {
+        QTest::mouseClick(pDialog->findChild<QPushButton*>("pushButton"), Qt::LeftButton);
+    } else {
+        QTest::mouseClick(pDialog->findChild<QRadioButton*>(buttons.value(answer)), Qt::LeftButton);
+        pDialog->close();
     }
-
-    char m_answer;
-    int m_dialogsSeen = 0;
-    QTimer m_timer;
-};
+}
 
 void addOrientationRows(const std::function<void(const QByteArray&, BoardOrientation)>& addRow)
 {
@@ -657,11 +642,16 @@ void TestBoardView::promotion()
     Table table("1n2k3/P3p3/2P5/8/8/8/7p/4K3 w - - 0 1");
     QVERIFY(table.show());
     QSignalSpy played(&table.view, &Qt2DDisplay::movePlayed);
-    PromotionAnswerer answerer(answer);
 
     table.drag(qPrintable(from), qPrintable(to));
 
-    QCOMPARE(answerer.dialogsSeen(), asks ? 1 : 0);
+    PromotionDialog* dialog = openPromotion(table.view);
+    QCOMPARE(dialog != nullptr, asks);
+    if (dialog) {
+        QVERIFY(played.isEmpty());
+        answerPromotion(dialog, answer);
+        QVERIFY(!openPromotion(table.view));
+    }
     QCOMPARE(played.size(), 1);
     const CMove move = qvariant_cast<CMove>(played.at(0).at(0));
     QCOMPARE(nameOf(move.m_end), to);
@@ -675,12 +665,13 @@ void TestBoardView::promotionSurvivesARedrawBehindTheDialog()
     Table table("4k3/P7/8/8/8/8/8/4K3 w - - 0 1");
     QVERIFY(table.show());
     QSignalSpy played(&table.view, &Qt2DDisplay::movePlayed);
-    PromotionAnswerer answerer('q');
-    answerer.whileOpen = [&table] { table.view.updateGame(); };
 
     table.drag("a7", "a8");
+    PromotionDialog* dialog = openPromotion(table.view);
+    QVERIFY(dialog);
+    table.view.updateGame();
+    answerPromotion(dialog, 'q');
 
-    QCOMPARE(answerer.dialogsSeen(), 1);
     QCOMPARE(played.size(), 1);
     QCOMPARE(qvariant_cast<CMove>(played.at(0).at(0)).getProperty("promotion"), int('q'));
     table.play(qvariant_cast<CMove>(played.at(0).at(0)));

@@ -354,7 +354,7 @@ void GameFlowTest::finishedGameIsShownNotPlayed()
 
     m_answerer->expect(answers::chooseFile(m_folder->filePath("savedGames/finished.chess")));
     m_window->loadGame();
-    QCOMPARE(m_answerer->messageTexts(), QStringList{outcome});
+    QTRY_COMPARE(m_answerer->messageTexts(), QStringList{outcome});
     QCOMPARE(m_answerer->messages()[0].title, QStringLiteral("Game over"));
     QCOMPARE(statusText(*m_window), outcome);
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Player vs Player — finished.chess"));

@@ -389,8 +389,8 @@ void RecordTest::pgnSavedByUsLoadsBackIdentical()
     load(QStringLiteral("game.pgn"));
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Player vs Player — game.pgn"));
     QCOMPARE(listedMoves(moveList(*m_window)), movetext.section(QLatin1Char(' '), 0, -2));
-    QCOMPARE(m_answerer->messageTexts().mid(outcome.isEmpty() ? 0 : 1),
-             outcome.isEmpty() ? QStringList() : QStringList{outcome});
+    QTRY_COMPARE(m_answerer->messageTexts().mid(outcome.isEmpty() ? 0 : 1),
+                 outcome.isEmpty() ? QStringList() : QStringList{outcome});
     QCOMPARE(save(QStringLiteral("again.pgn"), QStringLiteral("again.pgn")), saved);
     if (outcome.isEmpty()) {
         QCOMPARE(statusText(*m_window), QStringLiteral("White to move"));

@@ -1,0 +1,113 @@
+#include "GameFileActions.h"
+
+#include "GameFileReader.h"
+#include "GameFileType.h"
+#include "GameSession.h"
+#include "NewGameDialog.h"
+#include "SaveFileChooser.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace {
+
+const char* const savedGamesFolder = "./savedGames/";
+
+}
+
+GameFileActions::GameFileActions(QWidget* pParent, GameClock::Source clockSource)
+    : m_parent(pParent), m_clockSource(std::move(clockSource))
+{
+}
+
+std::unique_ptr<GameSession> GameFileActions::load()
+{
+    makeSavedGamesFolder();
+    QString nameFilter;
+    const QString path = QFileDialog::getOpenFileName(m_parent, tr("Load game"), QStringLiteral("./savedGames"),
+                                                      GameFiles::getNameFilters().join(QStringLiteral(";;")),
+                                                      &nameFilter);
+    if (path.isEmpty())
+        return nullptr;
+    GameFileReader file;
+    QString error;
+    if (!file.read(path, GameFiles::getTypeToLoad(path, nameFilter), m_parent, error)) {
+        if (!error.isEmpty())
+            warn(tr("Load game"), error);
+        return nullptr;
+    }
+    // Replayed for two people first, so that a file the game refuses is
+    // reported before anyone is asked to play it.
+    GameSetup setup;
+    setup.start = file.getStartPosition();
+    auto loaded = std::make_unique<GameSession>(setup, m_clockSource);
+    if (!loaded->replay(file, error)) {
+        warn(tr("Load game"), error);
+        return nullptr;
+    }
+    const std::optional<GameSetup> continuing = askWhoContinues();
+    if (!continuing)
+        return nullptr;
+    if (continuing->players != setup.players) {
+        GameSetup chosen = *continuing;
+        chosen.start = setup.start;
+        loaded = std::make_unique<GameSession>(chosen, m_clockSource);
+        if (!loaded->replay(file, error)) {
+            warn(tr("Load game"), error);
+            return nullptr;
+        }
+    }
+    loaded->setFile(QFileInfo(path).fileName(), file.getTags());
+    return loaded;
+}
+
+bool GameFileActions::save(GameSession& session)
+{
+    makeSavedGamesFolder();
+    // The ".chess" format has no start position: a game from a set
+    // position is kept as PGN.
+    const GameFileType type = session.getSetup().start ? GameFileType::Pgn : GameFileType::Chess;
+    const QString proposed = QLatin1String(savedGamesFolder)
+                           + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))
+                           + GameFiles::getExtension(type);
+    const QString path = SaveFileChooser::choose(m_parent, proposed);
+    if (path.isEmpty())
+        return false;
+    QString error;
+    if (!session.save(path, error)) {
+        warn(tr("Save game"), error);
+        return false;
+    }
+    return true;
+}
+
+std::optional<GameSetup> GameFileActions::askWhoContinues()
+{
+    const GameSetup people;
+    // Without an engine there is no choice to offer.
+    const EngineCatalog catalog;
+    if (catalog.getEngines().isEmpty())
+        return people;
+    NewGameDialog dialog(catalog, m_parent);
+    dialog.setWindowTitle(tr("Load game"));
+    dialog.setPlayers(people.players);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    GameSetup chosen;
+    chosen.players = dialog.getPlayers();
+    chosen.engines = dialog.getEngines();
+    return chosen;
+}
+
+void GameFileActions::warn(const QString& title, const QString& text)
+{
+    QMessageBox::warning(m_parent, title, text);
+}
+
+void GameFileActions::makeSavedGamesFolder()
+{
+    QDir::current().mkpath(QLatin1String(savedGamesFolder));
+}

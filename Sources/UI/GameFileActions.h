@@ -1,0 +1,44 @@
+#pragma once
+
+#include "GameClock.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class GameSession;
+struct GameSetup;
+class QWidget;
+
+// Game → Load and Save: the file dialogs, the chooser of who continues a
+// loaded game, and the messages when a file cannot be read or written.
+// Saved games go to the saved-games folder of the current folder.
+class GameFileActions
+{
+    Q_DECLARE_TR_FUNCTIONS(GameFileActions)
+
+public:
+    // The clocks of the games loaded later read the time there.
+    GameFileActions(QWidget* pParent, GameClock::Source clockSource = {});
+
+    void setClockSource(GameClock::Source source) { m_clockSource = std::move(source); }
+    // The game the person chose to load, replayed for the players they chose
+    // and not yet started; none when they cancelled or the file was refused
+    // (the person then told why).
+    std::unique_ptr<GameSession> load();
+    // Asks where and saves the game there; whether it was saved.
+    bool save(GameSession& session);
+
+private:
+    // Who continues a loaded game; two people unless an engine can play and
+    // the person chooses it. None when the person cancelled.
+    std::optional<GameSetup> askWhoContinues();
+    void warn(const QString& title, const QString& text);
+
+    static void makeSavedGamesFolder();
+
+    QWidget* m_parent;
+    GameClock::Source m_clockSource;
+};

@@ -1,0 +1,267 @@
+#include "GameSession.h"
+
+#include "Controlers/QtControler.h"
+#include "Controlers/QtGNUChessControler.h"
+#include "Game/GameLauncher.h"
+#include "Game/History.h"
+#include "Game/HistorySaver.h"
+#include "GameFileReader.h"
+#include "GameFileType.h"
+#include "MoveListModel.h"
+#include "Renderers/Qt2DDisplay.h"
+
+#include <QDate>
+#include <QFileInfo>
+
+#include <cassert>
+#include <iostream>
+
+GameSession::GameSession(const GameSetup& setup, GameClock::Source clockSource, QObject* pParent)
+    : QObject(pParent), m_setup(setup), m_clockSource(std::move(clockSource))
+{
+    if (GameFactory::getPlayerCount(m_setup.type) != m_setup.players.size()) {
+        std::cout << "Not enough controlers for this game" << std::endl;
+        assert(false);
+    }
+    QStringList engineNames;
+    for (const EngineChoice& engine : m_setup.engines)
+        engineNames.append(engine.name);
+    m_wording = GameWording(m_setup.players, engineNames);
+    if (!m_setup.control.isNone()) {
+        m_clock = std::make_unique<GameClock>(m_setup.control, m_clockSource);
+        followClock();
+    }
+    assemble();
+}
+
+GameSession::~GameSession()
+{
+    stopThread();
+}
+
+bool GameSession::replay(const GameFileReader& file, QString& error)
+{
+    return file.replayInto(*m_game, error);
+}
+
+void GameSession::setFile(const QString& fileName, const PgnTags& tags)
+{
+    m_fileName = fileName;
+    m_tags = tags;
+    emit titleChanged(getTitle());
+}
+
+void GameSession::start()
+{
+    assert(!m_launcher);
+    // A game that is over already shows its position and ends at once.
+    m_launcher = std::make_unique<GameLauncher>(m_game.get());
+    // Received by the launcher, so that the news of a game torn down before
+    // it arrived goes with the launcher.
+    connect(m_launcher.get(), &GameLauncher::gameEnded, m_launcher.get(), [this](const GameState& ending) {
+        showEndWithoutMove(ending);
+        emit ended(ending);
+    });
+    m_launcher->start(QThread::InheritPriority);
+}
+
+QString GameSession::getTitle() const
+{
+    return m_wording.getTitle(m_fileName);
+}
+
+QString GameSession::getStatus() const
+{
+    if (!m_engineFailure.isEmpty())
+        return GameWording::getEngineFailure(m_engineFailure);
+    return m_wording.getStatus(m_view->getState());
+}
+
+bool GameSession::canTakeBack() const
+{
+    // A game on a clock is played as it stands: its clocks cannot be turned back.
+    return !m_clock && getTakeBack().countMoves(m_record->getMoves(), m_view->getState()) > 0;
+}
+
+PgnGame GameSession::getPgn() const
+{
+    PgnGame record;
+    record.m_tags = m_tags;
+    if (m_tags.getPairs().empty()) {
+        record.m_tags.set("Event", "Casual game");
+        record.m_tags.set("Site", "Sixtyfour");
+        record.m_tags.set("Date", QDate::currentDate().toString(QStringLiteral("yyyy.MM.dd")).toStdString());
+        record.m_tags.set("Round", "-");
+        record.m_tags.set("White", m_wording.getPlayerName(White).toStdString());
+        record.m_tags.set("Black", m_wording.getPlayerName(Black).toStdString());
+    }
+    record.m_start = m_record->getStartPosition();
+    record.m_moves = m_record->getMoves();
+    record.m_result = resultOf(m_view->getState());
+    return record;
+}
+
+bool GameSession::save(const QString& path, QString& error)
+{
+    const std::string fileName = GameFiles::toFileName(path);
+    const PgnGame record = getPgn();
+    std::string reason;
+    bool isSaved = false;
+    if (GameFiles::hasExtension(path, GameFileType::Pgn)) {
+        isSaved = HistorySaver::saveText(fileName, writePgn(record), reason);
+    } else if (m_setup.start) {
+        reason = fileName + ": a game from a set position is saved as PGN";
+    } else {
+        History history;
+        for (const CMove& move : record.m_moves)
+            history.add(move);
+        isSaved = HistorySaver().save(fileName, history, reason);
+    }
+    if (!isSaved) {
+        error = QString::fromStdString(reason);
+        return false;
+    }
+    setFile(QFileInfo(path).fileName(), m_tags);
+    return true;
+}
+
+void GameSession::takeBack()
+{
+    if (!canTakeBack())
+        return;
+    // The game's own moves, once its thread has stopped: an engine's reply
+    // may have come after the view last showed the game.
+    stopThread();
+    std::vector<CMove> moves = m_game->getMoves();
+    moves.resize(moves.size() - getTakeBack().countMoves(moves, m_game->getState()));
+    // The game goes first, then what it drew on, once the window shows the new view.
+    const std::unique_ptr<Qt2DDisplay> oldView = std::move(m_view);
+    const std::unique_ptr<MoveListModel> oldRecord = std::move(m_record);
+    const std::unique_ptr<ChessGame> oldGame = std::move(m_game);
+    m_people.clear();
+    assemble();
+    // The same rules accepted these moves once.
+    [[maybe_unused]] const bool isRefused = m_game->replay(moves).has_value();
+    assert(!isRefused);
+    emit viewReplaced();
+    start();
+}
+
+void GameSession::assemble()
+{
+    m_game = std::make_unique<ChessGame>();
+    addPlayers();
+    // The view renders the game from the start, a loaded game's replay
+    // included, so that the record has every move.
+    m_view = std::make_unique<Qt2DDisplay>();
+    m_view->setBoard(&m_game->m_board);
+    m_record = std::make_unique<MoveListModel>();
+    connect(m_view.get(), &Qt2DDisplay::moveAccepted, m_record.get(), &MoveListModel::addMove);
+    m_game->addRenderer(m_view.get());
+    if (m_setup.start) {
+        m_game->setStartPosition(*m_setup.start);
+        m_record->setStartPosition(*m_setup.start);
+    }
+    showOnView();
+}
+
+void GameSession::addPlayers()
+{
+    for (int side = 0; side < m_setup.players.size(); ++side) {
+        const int kind = m_setup.players[side];
+        if (kind == EnginePlayer) {
+            const EngineChoice choice = m_setup.engines.value(side, EngineCatalog::gnuChess());
+            auto engine = std::make_unique<QtGNUChessControler>(choice.name, choice.getBridgeArguments());
+            // The engine may fail on the game thread; the person hears of it here.
+            connect(
+                engine.get(), &QtGNUChessControler::engineFailed, this,
+                [this, name = choice.name](const QString& reason) { failEngine(name, reason); },
+                Qt::QueuedConnection);
+            engine->startEngine();
+            if (GameClock* clock = m_clock.get())
+                engine->playOnClock(clock->getControl(), [clock](int color) { return clock->getRemaining(color); });
+            m_game->addControler(engine.release());
+        } else if (kind == PersonPlayer) {
+            auto person = std::make_unique<QtControler>();
+            m_people.append(person.get());
+            m_game->addControler(person.release());
+        }
+    }
+}
+
+void GameSession::showOnView()
+{
+    for (QtControler* person : m_people) {
+        m_view->setPlayable(person->getColor(), true);
+        connect(m_view.get(), &Qt2DDisplay::movePlayed, person, &QtControler::moveReceiver);
+        connect(m_view.get(), &Qt2DDisplay::waitingMovesCancelled, person, &QtControler::cancelMoves);
+    }
+    connect(m_view.get(), &Qt2DDisplay::stateChanged, this, &GameSession::showState);
+    connect(m_view.get(), &Qt2DDisplay::moveRefused, this,
+            [this](const CMove&, const QString& reason) { showRefusal(reason); });
+    if (GameClock* clock = m_clock.get()) {
+        connect(m_view.get(), &Qt2DDisplay::moveAccepted, clock,
+                [clock](const CMove& move) { clock->recordMove(move.m_color); });
+    }
+}
+
+void GameSession::followClock()
+{
+    GameClock* clock = m_clock.get();
+    // The game has the last word: a move it took first plays on.
+    connect(clock, &GameClock::flagFell, this, [this](int side) { m_game->endOnTime(side); });
+}
+
+void GameSession::stopThread()
+{
+    if (!m_launcher)
+        return;
+    // Every player returns from a waiting getMove(), so the loop ends and
+    // the thread with it; nothing of the game runs after wait().
+    m_game->stop();
+    m_launcher->wait();
+    m_launcher.reset();
+}
+
+void GameSession::showState(const GameState& state)
+{
+    if (state.isOver() && m_clock)
+        m_clock->stop();
+    emit canTakeBackChanged(canTakeBack());
+    // A past position keeps its words until the person returns to the game,
+    // and a move the game reports after its engine failed does not hide why it stopped.
+    if (m_view->isReviewing() || !m_engineFailure.isEmpty())
+        return;
+    emit statusChanged(m_wording.getStatus(state));
+}
+
+void GameSession::showRefusal(const QString& reason)
+{
+    if (!m_view->isReviewing())
+        emit statusChanged(GameWording::getRefusal(reason));
+}
+
+void GameSession::failEngine(const QString& engineName, const QString& reason)
+{
+    // The game cannot go on: no clock runs on, and the status bar no longer
+    // says the engine is thinking.
+    if (m_clock)
+        m_clock->stop();
+    m_engineFailure = reason;
+    emit statusChanged(getStatus());
+    emit engineFailed(engineName, reason);
+}
+
+void GameSession::showEndWithoutMove(const GameState& state)
+{
+    if (state.m_end != GameEnd::Time)
+        return;
+    const int moveCount = m_record->getMoveCount();
+    const CMove lastMove = moveCount > 0 ? m_record->getMove(moveCount - 1).m_move : CMove();
+    m_view->setPosition(m_view->getPosition(), state, lastMove);
+}
+
+TakeBack GameSession::getTakeBack() const
+{
+    return TakeBack({m_setup.players.value(White) == PersonPlayer, m_setup.players.value(Black) == PersonPlayer});
+}
