@@ -3,12 +3,11 @@
 // Helpers for the window tests: answering modal dialogs, finding squares on
 // the board view, dragging pieces, and working in a scratch folder.
 
+#include "BoardSupport.h"
 #include "CurrentFolder.h"
 #include "RecordingRenderer.h"
 #include "ScratchFolder.h"
 
-#include "Renderers/Qt2DDisplay.h"
-#include "Renderers/Qt2DPiece.h"
 #include "GameFactory.h"
 #include "UI/GameWidget.h"
 
@@ -18,7 +17,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QGraphicsItem>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -232,53 +230,6 @@ public:
 private:
     QTemporaryDir m_dir;
 };
-
-// The board view as a person sees it: squares by name ("e2"), White on the
-// top rows, each square a w x h cell of the view's full size.
-namespace board {
-
-inline Coords2D square(const char* name)
-{
-    return Coords2D(name[0] - 'a', name[1] - '1');
-}
-
-inline QPoint viewportPoint(const Qt2DDisplay* pView, const char* name)
-{
-    const int w = pView->width() / 8;
-    const int h = pView->height() / 8;
-    const Coords2D at = square(name);
-    return pView->mapFromScene(QPointF(w / 2 + at.x * w, h / 2 + at.y * h));
-}
-
-// The piece drawn on the square, or none.
-inline Qt2DPiece* pieceOn(const Qt2DDisplay* pView, const char* name)
-{
-    for (QGraphicsItem* item : pView->items(viewportPoint(pView, name))) {
-        if (auto* piece = qobject_cast<Qt2DPiece*>(item->toGraphicsObject()))
-            return piece;
-    }
-    return nullptr;
-}
-
-inline bool hasPiece(const Qt2DDisplay* pView, const char* name, int color, int type)
-{
-    const Qt2DPiece* piece = pieceOn(pView, name);
-    return piece && piece->getColor() == color && piece->getType() == type;
-}
-
-// A left-button drag from the middle of one square to the middle of another.
-inline void drag(Qt2DDisplay* pView, const char* from, const char* to)
-{
-    QWidget* viewport = pView->viewport();
-    const QPoint start = viewportPoint(pView, from);
-    const QPoint end = viewportPoint(pView, to);
-    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, start);
-    QTest::mouseMove(viewport, (start + end) / 2);
-    QTest::mouseMove(viewport, end);
-    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, end);
-}
-
-}
 
 // The entries of the new game dialog's player choices.
 inline const QString person = QStringLiteral("Player");

@@ -7,6 +7,7 @@
 #include "Game/History.h"
 #include "Game/MoveText.h"
 #include "Game/Rules/ChessRules.h"
+#include "BoardSupport.h"
 #include "QtTestRunner.h"
 #include "Renderers/Qt2DDisplay.h"
 #include "Renderers/Qt2DPiece.h"
@@ -50,15 +51,8 @@ const char* nameOf(BoardOrientation orientation)
     return "?";
 }
 
-Coords2D square(const QString& name)
-{
-    return Coords2D(name.at(0).toLatin1() - 'a', name.at(1).toLatin1() - '1');
-}
-
-QString nameOf(const Coords2D& square)
-{
-    return QString("%1%2").arg(QChar('a' + square.x)).arg(square.y + 1);
-}
+using board::nameOf;
+using board::square;
 
 QList<Qt2DPiece*> pieceItems(const QGraphicsScene* pScene)
 {
@@ -115,15 +109,8 @@ public:
     QPoint pointOf(const Coords2D& at) const { return view.mapFromScene(view.getSquareCenter(at)); }
     QPoint pointOf(const char* name) const { return pointOf(square(name)); }
 
-    void drag(const Coords2D& from, const QPoint& to)
-    {
-        const QPoint start = pointOf(from);
-        QTest::mousePress(view.viewport(), Qt::LeftButton, Qt::NoModifier, start);
-        QTest::mouseMove(view.viewport(), (start + to) / 2);
-        QTest::mouseMove(view.viewport(), to);
-        QTest::mouseRelease(view.viewport(), Qt::LeftButton, Qt::NoModifier, to);
-    }
-    void drag(const char* from, const char* to) { drag(square(from), pointOf(to)); }
+    void drag(const Coords2D& from, const QPoint& to) { board::drag(&view, from, to); }
+    void drag(const char* from, const char* to) { board::drag(&view, from, to); }
     void click(const char* at, Qt::MouseButton button = Qt::LeftButton)
     {
         QTest::mouseClick(view.viewport(), button, Qt::NoModifier, pointOf(at));

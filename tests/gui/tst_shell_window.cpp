@@ -31,7 +31,7 @@ QStringList entries(const QComboBox* pCombo)
 }
 
 // Shows the window and starts a game for the given entries of the dialog.
-void startGame(GameWidget& window, ModalAnswerer& answerer, const QStringList& players)
+void startGameIn(GameWidget& window, ModalAnswerer& answerer, const QStringList& players)
 {
     answerer.expect(answers::choosePlayers(players));
     window.newGame();
@@ -57,7 +57,7 @@ QMenu* menu(const GameWidget& window, const QString& title)
 
 }
 
-class WindowTest : public QObject
+class WindowTest : public QObject, public WindowFixture
 {
     Q_OBJECT
 
@@ -81,28 +81,22 @@ private slots:
     void newGameStopsTheRunningGamePromptly();
     void closingStopsTheGamePromptly_data();
     void closingStopsTheGamePromptly();
-
-private:
-    // The window's settings, fresh for every test.
-    std::unique_ptr<ScratchSettings> m_settings;
 };
 
 void WindowTest::init()
 {
-    m_settings = std::make_unique<ScratchSettings>();
+    setUp();
     QVERIFY(m_settings->isValid());
 }
 
 void WindowTest::cleanup()
 {
-    m_settings.reset();
+    tearDown();
 }
 
 void WindowTest::firstWindowSaysHowToStart()
 {
-    GameWidget window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    GameWidget& window = *m_window;
     QStringList titles;
     for (const QAction* action : window.menuBar()->actions())
         titles.append(action->text());
@@ -138,12 +132,10 @@ void WindowTest::gameMenuKeys()
 {
     QFETCH(QString, keys);
     QFETCH(QString, dialog);
-    WorkFolder folder;
-    ModalAnswerer answerer;
-    GameWidget window;
-    window.show();
+    GameWidget& window = *m_window;
+    ModalAnswerer& answerer = *m_answerer;
     // Save needs a game.
-    startGame(window, answerer, {person, person});
+    startGameIn(window, answerer, {person, person});
     QVERIFY(boardView(window));
     // The platform gives the focus back to no window when the dialog closes.
     window.activateWindow();
@@ -167,11 +159,8 @@ void WindowTest::gameMenuKeys()
 
 void WindowTest::viewMenuTurnsTheBoard()
 {
-    WorkFolder folder;
-    ModalAnswerer answerer;
-    GameWidget window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    GameWidget& window = *m_window;
+    ModalAnswerer& answerer = *m_answerer;
     const QStringList choices{"As set up", "White at the bottom", "Black at the bottom"};
     QCOMPARE(entries(menu(window, "&View")), choices);
     QActionGroup* group = menuAction(window, choices[0])->actionGroup();
@@ -184,7 +173,7 @@ void WindowTest::viewMenuTurnsTheBoard()
 
     // Chosen before a game, the orientation holds for the game's view.
     menuAction(window, "Black at the bottom")->trigger();
-    startGame(window, answerer, {person, person});
+    startGameIn(window, answerer, {person, person});
     QVERIFY(boardView(window));
     QCOMPARE(boardView(window)->getOrientation(), BoardOrientation::BlackAtBottom);
     // Chosen during a game, it turns the board shown.
@@ -192,7 +181,7 @@ void WindowTest::viewMenuTurnsTheBoard()
     QVERIFY(!menuAction(window, "Black at the bottom")->isChecked());
     QCOMPARE(boardView(window)->getOrientation(), BoardOrientation::WhiteAtBottom);
     // And every later game's view.
-    startGame(window, answerer, {person, person});
+    startGameIn(window, answerer, {person, person});
     QCOMPARE(boardView(window)->getOrientation(), BoardOrientation::WhiteAtBottom);
     menuAction(window, "As set up")->trigger();
     QCOMPARE(boardView(window)->getOrientation(), BoardOrientation::AsSetUp);
@@ -201,8 +190,7 @@ void WindowTest::viewMenuTurnsTheBoard()
 
 void WindowTest::orientationIsRememberedBetweenRuns()
 {
-    WorkFolder folder;
-    ModalAnswerer answerer;
+    ModalAnswerer& answerer = *m_answerer;
     {
         GameWidget window;
         menuAction(window, "Black at the bottom")->trigger();
@@ -210,7 +198,7 @@ void WindowTest::orientationIsRememberedBetweenRuns()
     GameWidget window;
     QVERIFY(menuAction(window, "Black at the bottom")->isChecked());
     QVERIFY(!menuAction(window, "As set up")->isChecked());
-    startGame(window, answerer, {person, person});
+    startGameIn(window, answerer, {person, person});
     QVERIFY(boardView(window));
     QCOMPARE(boardView(window)->getOrientation(), BoardOrientation::BlackAtBottom);
     // Kept in the settings of this test, not the user's.
@@ -239,13 +227,12 @@ void WindowTest::dialogOffersWhoPlays()
     QFETCH(bool, isStockfishInstalled);
     QFETCH(QStringList, choices);
     QFETCH(QList<int>, players);
-    WorkFolder folder;
     if (isEngineInstalled)
-        QVERIFY(folder.write(enginePath, QByteArray()));
+        QVERIFY(m_folder->write(enginePath, QByteArray()));
     if (isStockfishInstalled)
-        QVERIFY(folder.writeProgram(QStringLiteral("games/stockfish")));
+        QVERIFY(m_folder->writeProgram(QStringLiteral("games/stockfish")));
 
-    NewGameDialog dialog(EngineCatalog({folder.filePath(QStringLiteral("games"))}), nullptr);
+    NewGameDialog dialog(EngineCatalog({m_folder->filePath(QStringLiteral("games"))}), nullptr);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("New Game"));
     QCOMPARE(dialog.size(), QSize(480, 310));
     const QList<QComboBox*> types = dialog.findChildren<QComboBox*>(QStringLiteral("gameTypeCombo"));
@@ -275,8 +262,7 @@ void WindowTest::dialogOffersWhoPlays()
 
 void WindowTest::dialogGivesTheChosenKinds()
 {
-    WorkFolder folder;
-    QVERIFY(folder.write(enginePath, QByteArray()));
+    QVERIFY(m_folder->write(enginePath, QByteArray()));
     NewGameDialog dialog;
     const QList<QComboBox*> rows = dialog.findChildren<QComboBox*>(QStringLiteral("comboBox_2"));
     QCOMPARE(rows.size(), 2);
@@ -287,10 +273,9 @@ void WindowTest::dialogGivesTheChosenKinds()
 
 void WindowTest::dialogGivesTheChosenEnginesAndLevels()
 {
-    WorkFolder folder;
-    QVERIFY(folder.write(enginePath, QByteArray()));
-    QVERIFY(folder.writeProgram(QStringLiteral("games/stockfish")));
-    const EngineCatalog catalog({folder.filePath(QStringLiteral("games"))});
+    QVERIFY(m_folder->write(enginePath, QByteArray()));
+    QVERIFY(m_folder->writeProgram(QStringLiteral("games/stockfish")));
+    const EngineCatalog catalog({m_folder->filePath(QStringLiteral("games"))});
     NewGameDialog dialog(catalog, nullptr);
     const QList<QComboBox*> rows = dialog.findChildren<QComboBox*>(QStringLiteral("comboBox_2"));
     const QList<QSpinBox*> levels = dialog.findChildren<QSpinBox*>(QStringLiteral("levelSpin"));
@@ -305,7 +290,7 @@ void WindowTest::dialogGivesTheChosenEnginesAndLevels()
     QCOMPARE(engines.size(), 2);
     QCOMPARE(engines[0].name, QStringLiteral("Stockfish"));
     QCOMPARE(engines[0].getBridgeArguments(),
-             (QStringList{"--engine", folder.filePath(QStringLiteral("games/stockfish")), "--level", "3"}));
+             (QStringList{"--engine", m_folder->filePath(QStringLiteral("games/stockfish")), "--level", "3"}));
     // GNU Chess is the bridge's own engine.
     QCOMPARE(engines[1].name, QStringLiteral("GNU Chess"));
     QCOMPARE(engines[1].getBridgeArguments(), (QStringList{"--level", "7"}));
@@ -319,10 +304,9 @@ void WindowTest::dialogGivesTheChosenEnginesAndLevels()
 
 void WindowTest::dialogRemembersTheLastChoices()
 {
-    WorkFolder folder;
-    QVERIFY(folder.write(enginePath, QByteArray()));
-    QVERIFY(folder.writeProgram(QStringLiteral("games/stockfish")));
-    const EngineCatalog catalog({folder.filePath(QStringLiteral("games"))});
+    QVERIFY(m_folder->write(enginePath, QByteArray()));
+    QVERIFY(m_folder->writeProgram(QStringLiteral("games/stockfish")));
+    const EngineCatalog catalog({m_folder->filePath(QStringLiteral("games"))});
     const auto choose = [&catalog](const QStringList& players, const QList<int>& levels, bool isAccepted) {
         NewGameDialog dialog(catalog, nullptr);
         const QList<QComboBox*> rows = dialog.findChildren<QComboBox*>(QStringLiteral("comboBox_2"));
@@ -354,16 +338,14 @@ void WindowTest::dialogRemembersTheLastChoices()
     QCOMPARE(shown(NewGameDialog(catalog, nullptr)), (QStringList{engine, "1", person, "6"}));
     // An engine no longer installed gives way to the first choice of its side.
     choose({stockfish, stockfish}, {4, 5}, true);
-    QVERIFY(QFile::remove(folder.filePath(QStringLiteral("games/stockfish"))));
+    QVERIFY(QFile::remove(m_folder->filePath(QStringLiteral("games/stockfish"))));
     QCOMPARE(shown(NewGameDialog(catalog, nullptr)), (QStringList{person, "4", engine, "5"}));
 }
 
 void WindowTest::cancelledDialogChangesNothing()
 {
-    WorkFolder folder;
-    ModalAnswerer answerer;
-    GameWidget window;
-    window.show();
+    GameWidget& window = *m_window;
+    ModalAnswerer& answerer = *m_answerer;
 
     answerer.expect(answers::reject());
     window.newGame();
@@ -371,7 +353,7 @@ void WindowTest::cancelledDialogChangesNothing()
     QVERIFY(!menuAction(window, "&Save")->isEnabled());
     QCOMPARE(window.windowTitle(), QStringLiteral("Sixtyfour"));
 
-    startGame(window, answerer, {person, person});
+    startGameIn(window, answerer, {person, person});
     QPointer<Qt2DDisplay> view = boardView(window);
     QVERIFY(view);
     answerer.expect(answers::reject());
@@ -404,15 +386,12 @@ void WindowTest::assemblesEveryPairOfPlayers()
     QFETCH(QString, title);
     // The engine file is there but cannot be run: each engine player fails
     // to start and the window must say so.
-    WorkFolder folder;
-    QVERIFY(folder.write(enginePath, QByteArray()));
+    QVERIFY(m_folder->write(enginePath, QByteArray()));
     EngineCatalog::setAdded({{addedEngine, addedEngine, QStringLiteral("/opt/deep-fake")}});
-    ModalAnswerer answerer;
-    GameWidget window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    GameWidget& window = *m_window;
+    ModalAnswerer& answerer = *m_answerer;
 
-    startGame(window, answerer, players);
+    startGameIn(window, answerer, players);
     Qt2DDisplay* view = boardView(window);
     QVERIFY(view);
     QCOMPARE(window.size(), QSize(800, 600));
@@ -444,20 +423,17 @@ void WindowTest::assemblesEveryPairOfPlayers()
 
 void WindowTest::newGameStopsTheRunningGamePromptly()
 {
-    WorkFolder folder;
-    ModalAnswerer answerer;
-    GameWidget window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    GameWidget& window = *m_window;
+    ModalAnswerer& answerer = *m_answerer;
 
-    startGame(window, answerer, {person, person});
+    startGameIn(window, answerer, {person, person});
     QPointer<Qt2DDisplay> firstView = boardView(window);
     QVERIFY(firstView);
     // The game thread has set the board up and waits for White's move.
     QTRY_VERIFY(board::hasPiece(firstView, "e2", White, Pawn));
     QCOMPARE(gameThreadCount(), 1);
 
-    startGame(window, answerer, {person, person});
+    startGameIn(window, answerer, {person, person});
     QVERIFY(!firstView);
     QVERIFY(boardView(window));
     QTRY_COMPARE(gameThreadCount(), 1);
@@ -474,12 +450,9 @@ void WindowTest::closingStopsTheGamePromptly_data()
 void WindowTest::closingStopsTheGamePromptly()
 {
     QFETCH(bool, isQuit);
-    WorkFolder folder;
-    ModalAnswerer answerer;
-    GameWidget window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    startGame(window, answerer, {person, person});
+    GameWidget& window = *m_window;
+    ModalAnswerer& answerer = *m_answerer;
+    startGameIn(window, answerer, {person, person});
     QPointer<Qt2DDisplay> view = boardView(window);
     QTRY_VERIFY(view && board::hasPiece(view, "e2", White, Pawn));
     QCOMPARE(gameThreadCount(), 1);
