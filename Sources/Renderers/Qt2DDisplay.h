@@ -40,6 +40,9 @@ public:
     void showPast(const ChessBoard& board, const GameState& state, const CMove& move);
     void returnToGame();
     bool isReviewing() const { return m_scene.isReviewing(); }
+    // A paused game's board is covered and takes no input until resumed.
+    void setPaused(bool isPaused) { m_scene.setPaused(isPaused); }
+    bool isPaused() const { return m_scene.isPaused(); }
     // Whether a person plays that side (default: neither). A drop of a piece
     // of a side no person plays is put back at once and nothing is emitted.
     void setPlayable(int color, bool isPlayable);

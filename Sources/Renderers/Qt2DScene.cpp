@@ -1,6 +1,7 @@
 #include "Qt2DScene.h"
 
 #include "Game/Rules/MoveRefusal.h"
+#include "Qt2DPauseCover.h"
 #include "Qt2DPiece.h"
 #include "UI/PromotionDialog.h"
 
@@ -35,9 +36,11 @@ QString imagePath(int type, int color)
 }
 }
 
-Qt2DScene::Qt2DScene(QObject* pParent) : QGraphicsScene(pParent), m_board(this), m_marks(this)
+Qt2DScene::Qt2DScene(QObject* pParent)
+    : QGraphicsScene(pParent), m_pauseCover(new Qt2DPauseCover()), m_board(this), m_marks(this)
 {
     connect(&m_animation, &Qt2DAnimation::finished, this, &Qt2DScene::redraw);
+    addItem(m_pauseCover);
 }
 
 Qt2DScene::~Qt2DScene()
@@ -91,11 +94,26 @@ void Qt2DScene::returnToGame()
     updateMarks();
 }
 
+void Qt2DScene::setPaused(bool isPaused)
+{
+    if (isPaused == m_isPaused)
+        return;
+    m_isPaused = isPaused;
+    // A piece in the hand goes home; nothing is played while paused.
+    m_press = Press();
+    m_selected = Coords2D();
+    hideHints();
+    m_pauseCover->setVisible(isPaused);
+    redraw();
+    updateMarks();
+}
+
 void Qt2DScene::setGeometry(const Qt2DGeometry& geometry)
 {
     m_animation.cancel();
     m_geometry = geometry;
     setSceneRect(geometry.getSceneRect());
+    m_pauseCover->cover(geometry.getSceneRect());
     m_board.draw(geometry);
     m_marks.setGeometry(geometry);
     // A piece carried across a resize goes home with the others.
@@ -203,7 +221,7 @@ Qt2DPiece* Qt2DScene::getPieceOn(const Coords2D& square) const
 void Qt2DScene::mousePressEvent(QGraphicsSceneMouseEvent* pEvent)
 {
     pEvent->accept();
-    if (m_isReviewing)
+    if (m_isReviewing || m_isPaused)
         return;
     Qt2DPiece* pPiece = getPieceAt(pEvent->scenePos());
     if (pEvent->button() == Qt::RightButton) {
@@ -225,7 +243,7 @@ void Qt2DScene::mousePressEvent(QGraphicsSceneMouseEvent* pEvent)
 void Qt2DScene::mouseMoveEvent(QGraphicsSceneMouseEvent* pEvent)
 {
     pEvent->accept();
-    if (m_isReviewing || !(pEvent->buttons() & Qt::LeftButton) || !m_press.m_piece)
+    if (m_isReviewing || m_isPaused || !(pEvent->buttons() & Qt::LeftButton) || !m_press.m_piece)
         return;
     if (!m_press.m_isCarried) {
         // A press becomes a drag only once the mouse has really moved.
@@ -241,7 +259,7 @@ void Qt2DScene::mouseMoveEvent(QGraphicsSceneMouseEvent* pEvent)
 void Qt2DScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* pEvent)
 {
     pEvent->accept();
-    if (m_isReviewing)
+    if (m_isReviewing || m_isPaused)
         return;
     if (pEvent->button() == Qt::RightButton) {
         hideHints();
@@ -261,7 +279,7 @@ void Qt2DScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* pEvent)
 
 void Qt2DScene::keyPressEvent(QKeyEvent* pEvent)
 {
-    if (m_isReviewing || pEvent->key() != Qt::Key_Escape) {
+    if (m_isReviewing || m_isPaused || pEvent->key() != Qt::Key_Escape) {
         QGraphicsScene::keyPressEvent(pEvent);
         return;
     }

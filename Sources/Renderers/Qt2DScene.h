@@ -19,6 +19,7 @@
 class QGraphicsSceneMouseEvent;
 class QKeyEvent;
 class QSvgRenderer;
+class Qt2DPauseCover;
 class Qt2DPiece;
 
 // The board as a person sees and handles it: its own copy of the position
@@ -53,6 +54,10 @@ public:
     // Shows the game's position again, with everything that came meanwhile.
     void returnToGame();
     bool isReviewing() const { return m_isReviewing; }
+
+    // A paused game's board is covered and takes no input until resumed.
+    void setPaused(bool isPaused);
+    bool isPaused() const { return m_isPaused; }
 
     void setGeometry(const Qt2DGeometry& geometry);
     const Qt2DGeometry& getGeometry() const { return m_geometry; }
@@ -128,6 +133,9 @@ private:
     bool m_isPlayable[2] = {false, false};
 
     bool m_isReviewing = false;
+    bool m_isPaused = false;
+    // Owned by the scene as its item.
+    Qt2DPauseCover* m_pauseCover;
     ChessBoard m_past;
     GameState m_pastState;
     CMove m_pastMove;

@@ -4,26 +4,47 @@
 #include "MoveListView.h"
 #include "Renderers/Qt2DDisplay.h"
 
-#include <QItemSelectionModel>
+#include "Game/Pgn.h"
+#include "GameWording.h"
 
-MoveListDock::MoveListDock(QWidget* pParent) : QDockWidget(tr("Moves"), pParent), m_view(new MoveListView(this))
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QVBoxLayout>
+
+MoveListDock::MoveListDock(QWidget* pParent)
+    : QDockWidget(tr("Moves"), pParent), m_view(new MoveListView(this)), m_outcome(new QLabel(this))
 {
     setObjectName(QStringLiteral("moveListDock"));
     // Nothing brings a closed list back, and a floating one hides the board.
     setFeatures(QDockWidget::DockWidgetMovable);
-    setWidget(m_view);
+    m_outcome->setObjectName(QStringLiteral("gameOutcome"));
+    m_outcome->setWordWrap(true);
+    m_outcome->hide();
+    auto* content = new QWidget(this);
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_view);
+    layout->addWidget(m_outcome);
+    setWidget(content);
 }
 
 void MoveListDock::follow(MoveListModel* pRecord, Qt2DDisplay* pDisplay)
 {
     if (m_record)
         disconnect(m_record, nullptr, this, nullptr);
+    if (m_display)
+        disconnect(m_display, nullptr, this, nullptr);
     m_record = pRecord;
     m_display = pDisplay;
     // The view makes a selection model for each model and leaves the old one to us.
     QItemSelectionModel* pOldSelection = m_view->selectionModel();
     m_view->setModel(pRecord);
     delete pOldSelection;
+    showOutcome(GameState());
+    if (pDisplay) {
+        connect(pDisplay, &Qt2DDisplay::stateChanged, this, &MoveListDock::showOutcome);
+        showOutcome(pDisplay->getState());
+    }
     connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { showMove(current); });
     if (!pRecord)
@@ -70,4 +91,13 @@ void MoveListDock::followLastMove()
 bool MoveListDock::isReviewing() const
 {
     return m_display && m_display->isReviewing();
+}
+
+void MoveListDock::showOutcome(const GameState& state)
+{
+    m_outcome->setVisible(state.isOver());
+    if (!state.isOver())
+        return;
+    const QString result = state.isDraw() ? QStringLiteral("½-½") : QString::fromStdString(resultOf(state));
+    m_outcome->setText(tr("%1  %2").arg(result, GameWording::getOutcome(state)));
 }

@@ -5,6 +5,8 @@
 #include <QString>
 
 class MoveListModel;
+class QLabel;
+struct GameState;
 class MoveListView;
 class QModelIndex;
 class Qt2DDisplay;
@@ -13,7 +15,7 @@ class Qt2DDisplay;
 // keeping the last move chosen and in sight; a move the person picks (a
 // click, the arrow keys, Home) shows the board as it stood after that move,
 // read-only, while the game goes on. End, or the last move, returns to the
-// game.
+// game. Under the moves, the result of a game that is over, with its reason.
 class MoveListDock : public QDockWidget
 {
     Q_OBJECT
@@ -37,8 +39,10 @@ private:
     void showMove(const QModelIndex& index);
     void followLastMove();
     bool isReviewing() const;
+    void showOutcome(const GameState& state);
 
     MoveListView* m_view;
+    QLabel* m_outcome;
     QPointer<MoveListModel> m_record;
     QPointer<Qt2DDisplay> m_display;
 };
