@@ -47,8 +47,6 @@ int firstToMove(const EndingCase& c)
     return *c.fen ? positionOf(c.fen).m_sideToMove : White;
 }
 
-const char* const deadAfterKxd4 = "8/8/4k3/8/3r4/3K4/8/8 w - - 0 1";
-
 const EndingCase endingCases[] = {
     // The knights go out and back while the pawns move: no position comes twice.
     {"knightShuffleWithPawnMoves", "", "g1f3 e7e5 f3g1 d7d5 g1f3 c7c5 f3g1 b7b5", GameEnd::None},
@@ -79,7 +77,7 @@ const EndingCase endingCases[] = {
     {"fiftyMovesFromASetPosition", "4k3/8/8/8/8/8/4P3/4K3 b - - 99 60", "e8d8", GameEnd::FiftyMoves},
     {"foolsMate", "", "f2f3 e7e5 g2g4 d8h4", GameEnd::Checkmate, Black},
     {"stalemate", "7k/5Q2/8/6K1/8/8/8/8 w - - 0 1", "g5g6", GameEnd::Stalemate},
-    {"bareKingsAfterACapture", deadAfterKxd4, "d3d4", GameEnd::InsufficientMaterial},
+    {"bareKingsAfterACapture", "8/8/4k3/8/3r4/3K4/8/8 w - - 0 1", "d3d4", GameEnd::InsufficientMaterial},
     {"kingAndBishop", "8/8/4k3/8/3r4/3KB3/8/8 w - - 0 1", "d3d4", GameEnd::InsufficientMaterial},
     {"kingAndKnight", "8/8/4k3/8/3r4/3KN3/8/8 w - - 0 1", "d3d4", GameEnd::InsufficientMaterial},
     {"bishopsOnDarkSquares", "8/8/4k3/8/3r4/3KB3/7b/2B5 w - - 0 1", "d3d4", GameEnd::InsufficientMaterial},

@@ -442,7 +442,8 @@ bool ChessRules::isDraw(const ChessBoard& board, const History&, int color) cons
 void ChessRules::recordPosition(const ChessBoard& board, int sideToMove)
 {
     const unsigned rights = board.getCastlingRights();
-    // The draw counter starts again on a pawn move or a capture.
+    // No earlier position comes back after a pawn move or a capture, which
+    // start the draw counter again, nor after a castling right is lost.
     const bool isIrreversible = m_moveCounter == 0.0f || rights != m_castlingRights;
     m_castlingRights = rights;
     m_positions.add(keyOf(board, sideToMove), isIrreversible);

@@ -33,8 +33,8 @@ public:
     // third time; true even when the same move mates. The repetition is
     // judged from the recorded positions, not from the history's moves.
     bool isDraw(const ChessBoard& board, const History& history, int color) const override;
-    // Counts the move for the fifty-move rule; the position it leaves, when
-    // it is the game's first move, is recorded as the game's start.
+    // Counts the move for the fifty-move rule. Before the game's first move
+    // it also records the position the move is played from, the start.
     void countMove(const ChessBoard& board, const ChessMove& move) override;
     // Records the position after a move the game accepted, for the
     // repetition rule, once countMove has seen the move and the board has
