@@ -212,8 +212,7 @@ const std::string& longGamePgn()
                 ChessBoard after(board);
                 ChessRules counted(rules);
                 History played(history);
-                counted.countMove(after, move);
-                after.applyMove(move);
+                counted.playMove(after, move);
                 played.add(move);
                 if (counted.getState(after, played, side).isOver())
                     return true;
@@ -227,8 +226,7 @@ const std::string& longGamePgn()
             if (choice.empty())
                 break;
             ChessMove move = choice[random() % choice.size()];
-            rules.countMove(board, move);
-            board.applyMove(move);
+            rules.playMove(board, move);
             history.add(move);
             game.m_moves.push_back(move);
         }
@@ -259,8 +257,7 @@ void BM_LoadLongPgnGame(benchmark::State& state)
         for (ChessMove& move : game.m_moves) {
             if (gameState.isOver() || !rules.isValidMove(board, move))
                 break;
-            rules.countMove(board, move);
-            board.applyMove(move);
+            rules.playMove(board, move);
             history.add(move);
             gameState = rules.getState(board, history, move.m_color);
             ++played;

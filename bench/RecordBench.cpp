@@ -59,8 +59,7 @@ std::vector<ChessMove> longGame(int halfMoves)
                 ChessBoard next = board;
                 ChessRules nextRules = rules;
                 History nextHistory = history;
-                nextRules.countMove(next, move);
-                next.applyMove(move);
+                nextRules.playMove(next, move);
                 nextHistory.add(move);
                 if (nextRules.getState(next, nextHistory, side).isOver())
                     continue;

@@ -1,5 +1,6 @@
 #include "KeyboardControler.h"
 
+#include "Game/Fen.h"
 #include "Game/LegalMove.h"
 #include "Game/MoveText.h"
 #include "Game/Rules/ChessRules.h"
@@ -14,6 +15,15 @@ KeyboardControler::KeyboardControler(std::istream& input) : m_input(input)
 void KeyboardControler::notify(const GameMove& move)
 {
     playLegalMove(m_board, move);
+}
+
+void KeyboardControler::notifyStartPosition(const std::string& fen)
+{
+    // The game has read the same text before telling it.
+    FenPosition position;
+    std::string error;
+    if (readFen(fen, position, error))
+        m_board = position.m_board;
 }
 
 KeyboardControler::GameMove KeyboardControler::getMove()

@@ -45,6 +45,14 @@ public:
     // nothing changes, when that side is not to move (its move came first)
     // or the game is over. Safe from any thread.
     virtual bool endOnTime(int side) = 0;
+    // The side resigns, whether it is to move or not: the other side wins.
+    // False for a colour that is neither side. Like endOnTime, and like
+    // agreeDraw, the game ends with no move: the waiting player returns, and
+    // run() as for any finished game; false, and nothing changes, when the
+    // game is over. Safe from any thread.
+    virtual bool resign(int side) = 0;
+    // Both sides have agreed to a draw.
+    virtual bool agreeDraw() = 0;
     // Held while the game changes its board or history; other threads
     // hold it while they read them.
     virtual std::mutex& getMutex() = 0;

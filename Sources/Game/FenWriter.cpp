@@ -34,26 +34,15 @@ std::string placementOf(const ChessBoard& board)
     return placement;
 }
 
-bool isUnmoved(const ChessBoard& board, const Coords& square, int type, int color)
-{
-    const Piece& piece = board.getPiece(square);
-    return piece.isPiece() && piece.m_type == type && piece.m_color == color
-        && !piece.hasMoved();
-}
-
 std::string castlingOf(const ChessBoard& board)
 {
-    std::string rights;
-    for (int color : {White, Black}) {
-        const int row = color == White ? 0 : 7;
-        if (!isUnmoved(board, Coords{4, row}, King, color))
-            continue;
-        if (isUnmoved(board, Coords{7, row}, Rook, color))
-            rights += color == White ? 'K' : 'k';
-        if (isUnmoved(board, Coords{0, row}, Rook, color))
-            rights += color == White ? 'Q' : 'q';
-    }
-    return rights.empty() ? "-" : rights;
+    const unsigned rights = board.getCastlingRights();
+    std::string letters;
+    // In the order of the board's bits.
+    for (unsigned bit = 0; bit < 4; ++bit)
+        if (rights & (1u << bit))
+            letters += "KQkq"[bit];
+    return letters.empty() ? "-" : letters;
 }
 
 std::string enPassantOf(const ChessBoard& board)

@@ -72,6 +72,8 @@ public:
     std::string getLastError() const override { return m_lastError; }
     void stop() override;
     bool endOnTime(int side) override;
+    bool resign(int side) override;
+    bool agreeDraw() override;
     std::mutex& getMutex() override { return m_mutex; }
 
     Board m_board;
@@ -83,9 +85,13 @@ private:
     bool playMove(GameMove& move);
     // What a move the rules have accepted changes; the players are told,
     // of a replayed move as such. False, and nothing changed, when the game
-    // ended on time first.
+    // ended without a move first (time, resignation, agreement).
     bool acceptMove(GameMove& move, bool isReplayed = false);
     void notifyRenderers(const GameMove& move);
+    // Ends the game in `end`, which no move brought, unless it is over; the
+    // waiting player then returns, and run() with the game over. Called
+    // with the mutex held by `lock`, which it releases.
+    bool endWithoutMove(std::unique_lock<std::mutex>& lock, const GameState& end);
 
     std::vector<Controler<Board>*> m_controlers;
     Notifier<GameMove> m_notifier;
@@ -94,8 +100,9 @@ private:
     int m_turn = 0;
     // Written by the game's thread under the mutex, as the board is.
     GameState m_state;
-    // Set by endOnTime() from another thread, under the mutex; it outranks m_state.
-    std::optional<GameState> m_timeEnd;
+    // An end no move brought (time, resignation, agreement): set from
+    // another thread, under the mutex; it outranks m_state.
+    std::optional<GameState> m_endWithoutMove;
     GameMove m_lastMove;
     std::optional<FenPosition> m_start;
     bool m_isStarted = false;
@@ -172,8 +179,9 @@ bool Game<Board, Rules>::run()
     while (!m_state.isOver()) {
         const int side = m_turn & 1;
         GameMove move = m_controlers[side]->getMove();
+        // Only an end no move brought can have come while the player thought.
         if (m_isStopRequested || m_controlers[side]->isStopped())
-            return getState().m_end == GameEnd::Time;
+            return getState().isOver();
         playMove(move);
     }
     return true;
@@ -201,10 +209,9 @@ bool Game<Board, Rules>::acceptMove(GameMove& move, bool isReplayed)
     const int side = m_turn & 1;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_timeEnd)
+        if (m_endWithoutMove)
             return false;
-        m_rules.countMove(m_board, move);
-        m_board.applyMove(move);
+        m_rules.playMove(m_board, move);
         m_lastMove = move;
     }
     if (isReplayed) {
@@ -238,7 +245,7 @@ template <class Board, class Rules>
 GameState Game<Board, Rules>::getState()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_timeEnd ? *m_timeEnd : m_state;
+    return m_endWithoutMove ? *m_endWithoutMove : m_state;
 }
 
 template <class Board, class Rules>
@@ -259,13 +266,41 @@ void Game<Board, Rules>::stop()
 template <class Board, class Rules>
 bool Game<Board, Rules>::endOnTime(int side)
 {
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_timeEnd || m_state.isOver() || m_state.m_sideToMove != side)
-            return false;
-        m_timeEnd = getStateOnTime(m_board, m_state);
-    }
-    // The waiting player returns, and run() with the game over.
+    std::unique_lock<std::mutex> lock(m_mutex);
+    if (m_state.m_sideToMove != side)
+        return false;
+    return endWithoutMove(lock, getStateOnTime(m_board, m_state));
+}
+
+template <class Board, class Rules>
+bool Game<Board, Rules>::resign(int side)
+{
+    if (side != White && side != Black)
+        return false;
+    std::unique_lock<std::mutex> lock(m_mutex);
+    GameState end = m_state;
+    end.m_end = GameEnd::Resignation;
+    end.m_winner = 1 - side;
+    return endWithoutMove(lock, end);
+}
+
+template <class Board, class Rules>
+bool Game<Board, Rules>::agreeDraw()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    GameState end = m_state;
+    end.m_end = GameEnd::Agreement;
+    end.m_winner = -1;
+    return endWithoutMove(lock, end);
+}
+
+template <class Board, class Rules>
+bool Game<Board, Rules>::endWithoutMove(std::unique_lock<std::mutex>& lock, const GameState& end)
+{
+    if (m_endWithoutMove || m_state.isOver())
+        return false;
+    m_endWithoutMove = end;
+    lock.unlock();
     for (Controler<Board>* pControler : m_controlers)
         pControler->stop();
     return true;

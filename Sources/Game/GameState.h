@@ -1,8 +1,22 @@
 #pragma once
 
-// How a game ended; None while it goes on. Time: the side to move ran out
-// of time.
-enum class GameEnd { None, Checkmate, Stalemate, FiftyMoves, Repetition, Time };
+// How a game ended; None while it goes on. Ends a move brings: Checkmate,
+// Stalemate, InsufficientMaterial (neither side can ever mate), FiftyMoves,
+// Repetition. Ends no move brings: Time (the side to move ran out of
+// time), Resignation (the loser resigned), Agreement (a draw both sides
+// accepted).
+enum class GameEnd
+{
+    None,
+    Checkmate,
+    Stalemate,
+    FiftyMoves,
+    Repetition,
+    Time,
+    InsufficientMaterial,
+    Resignation,
+    Agreement
+};
 
 // What a player looks for after each move: whose turn it is, whether that
 // side is in check, and how the game ended. A checkmate wins even when a draw

@@ -17,6 +17,8 @@ bool isWrittenByPosition(const std::string& name)
     return name == "SetUp" || name == "FEN";
 }
 
+const char* const terminationTag = "Termination";
+
 bool isInRoster(const std::string& name)
 {
     return std::find(std::begin(roster), std::end(roster), name) != std::end(roster);
@@ -120,6 +122,28 @@ std::string resultOf(const GameState& state)
     return state.m_winner == White ? "1-0" : "0-1";
 }
 
+std::string terminationOf(GameEnd end)
+{
+    switch (end) {
+    case GameEnd::None: break;
+    case GameEnd::Checkmate: return "checkmate";
+    case GameEnd::Stalemate: return "stalemate";
+    case GameEnd::FiftyMoves: return "fifty-move rule";
+    case GameEnd::Repetition: return "threefold repetition";
+    case GameEnd::Time: return "time forfeit";
+    case GameEnd::InsufficientMaterial: return "insufficient material";
+    case GameEnd::Resignation: return "resignation";
+    case GameEnd::Agreement: return "agreement";
+    }
+    return "";
+}
+
+void PgnGame::setOutcome(const GameState& state)
+{
+    m_result = resultOf(state);
+    m_end = state.m_end;
+}
+
 std::vector<Move<Board2D::Coords>> movesOf(const History& history)
 {
     return history.getMoves();
@@ -139,8 +163,11 @@ std::string writePgn(const PgnGame& game)
     const std::string fen = writeFen(game.m_start);
     if (fen != writeFen(standardPosition()))
         text += tagLine("SetUp", "1") + tagLine("FEN", fen);
+    const bool isEnded = game.m_end != GameEnd::None;
+    if (isEnded)
+        text += tagLine(terminationTag, terminationOf(game.m_end));
     for (const PgnTags::Pair& pair : game.m_tags.getPairs())
-        if (!isInRoster(pair.first) && !isWrittenByPosition(pair.first))
+        if (!isInRoster(pair.first) && !isWrittenByPosition(pair.first) && !(isEnded && pair.first == terminationTag))
             text += tagLine(pair.first, pair.second);
     return text + "\n" + movetextOf(game) + "\n";
 }

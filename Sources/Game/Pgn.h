@@ -33,7 +33,8 @@ private:
     std::vector<Pair> m_pairs;
 };
 
-// One game: its tags, where it starts, its moves and its result.
+// One game: its tags, where it starts, its moves, its result and how it
+// ended.
 struct PgnGame
 {
     PgnTags m_tags;
@@ -47,10 +48,22 @@ struct PgnGame
     // "1-0", "0-1", "1/2-1/2", or "*" for a game that goes on or whose
     // result is unknown.
     std::string m_result = "*";
+    // How the game ended, written as its Termination tag; None writes the
+    // tags' own Termination, if any. A game read from a file has None.
+    GameEnd m_end = GameEnd::None;
+
+    // The result and the end of a game in that state.
+    void setOutcome(const GameState& state);
 };
 
 // The result of a game in that state: "*" while it goes on.
 std::string resultOf(const GameState& state);
+
+// The value of the Termination tag for that end: "checkmate", "stalemate",
+// "threefold repetition", "fifty-move rule", "insufficient material",
+// "resignation", "agreement", and the standard's "time forfeit"; empty for
+// a game that goes on, which has no Termination tag.
+std::string terminationOf(GameEnd end);
 
 // The moves of a history in the order played; White's move that waits for
 // Black's reply comes last.
@@ -59,7 +72,8 @@ std::vector<Move<Board2D::Coords>> movesOf(const History& history);
 // The game as PGN: the seven tags Event, Site, Date, Round, White, Black
 // and Result first ("?" and "????.??.??" for those the game lacks, Result
 // always m_result), SetUp "1" and FEN when the game does not start from the
-// standard position, the other tags in their order; a blank line; the moves
+// standard position, Termination when the game has an end, the other tags
+// in their order; a blank line; the moves
 // numbered, in standard algebraic notation, in lines under 80 columns,
 // ending with the result; a line end. The moves must be legal from m_start.
 std::string writePgn(const PgnGame& game);

@@ -10,6 +10,12 @@ TextRenderer::TextRenderer(const ChessBoard* pBoard, std::ostream& output) : m_o
     m_board = pBoard;
 }
 
+void TextRenderer::notifyPosition(const Move<Coords2D>& move, const ChessBoard&, const GameState& state)
+{
+    m_toMove = state.m_sideToMove;
+    notify(move);
+}
+
 void TextRenderer::notify(const Move<Coords2D>& move)
 {
     const bool isSetUp = !move.m_isValid && move.m_start == Coords2D{-1, -1};

@@ -12,6 +12,9 @@ class TextRenderer : public Renderer2D<ChessBoard>
 public:
     TextRenderer(const ChessBoard* pBoard, std::ostream& output);
 
+    // Takes the side to move from the state: a set position may give the
+    // first move to Black.
+    void notifyPosition(const Move<Coords2D>& move, const ChessBoard& board, const GameState& state) override;
     void notify(const Move<Coords2D>& move) override;
     void drawPiece(const Coords2D& coords) override;
 

@@ -51,6 +51,12 @@ QString GameWording::getOutcome(const GameState& state)
             return tr("Draw: %1's time ran out and %2 has only the king")
                 .arg(getColorName(state.m_sideToMove), getColorName(1 - state.m_sideToMove));
         return tr("%1 wins on time").arg(getColorName(state.m_winner));
+    case GameEnd::InsufficientMaterial:
+        return tr("Draw by insufficient material");
+    case GameEnd::Resignation:
+        return tr("%1 resigns: %2 wins").arg(getColorName(1 - state.m_winner), getColorName(state.m_winner));
+    case GameEnd::Agreement:
+        return tr("Draw by agreement");
     }
     return QString();
 }

@@ -236,17 +236,19 @@ TEST(GameLoopTest, NothingPlayedYet)
 // Mate wins even when the mating move also completes a draw rule.
 TEST(GameLoopTest, MateOutranksADrawOnTheSameMove)
 {
-    // After the pawns, the knights go round four squares each, never back
+    // After the pawns, the knights go round ten and six squares, never back
     // and forth, until the queen mates on the hundredth half move without
-    // a pawn move or a capture.
+    // a pawn move or a capture. The rounds come back together only after
+    // thirty full moves, so no position stands a third time.
     std::deque<std::string> white = {"f2f3", "g2g4"};
     std::deque<std::string> black = {"e7e5", "h7h6"};
-    const char* const whiteRound[] = {"b1a3", "a3b5", "b5c3", "c3b1"};
-    const char* const blackRound[] = {"b8c6", "c6b4", "b4a6", "a6b8"};
+    const char* const whiteRound[] = {"b1c3", "c3e4", "e4c5", "c5e6", "e6d4",
+                                      "d4b3", "b3a5", "a5c4", "c4a3", "a3b1"};
+    const char* const blackRound[] = {"b8c6", "c6e7", "e7d5", "d5b4", "b4a6", "a6b8"};
     for (int i = 0; i < 50; ++i)
-        white.push_back(whiteRound[i % 4]);
+        white.push_back(whiteRound[i % 10]);
     for (int i = 0; i < 49; ++i)
-        black.push_back(blackRound[i % 4]);
+        black.push_back(blackRound[i % 6]);
     black.push_back("d8h4");
 
     struct Case

@@ -10,18 +10,16 @@ namespace
 const char* const foolsMate = "rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq - 1 3";
 const char* const stalemate = "7k/5Q2/6K1/8/8/8/8/8 b - - 0 1";
 const char* const rookCheck = "R3k3/8/8/8/8/8/8/4K3 b - - 0 1";
+const char* const bareKings = "8/8/4k3/8/8/3K4/8/8 b - - 0 1";
+const char* const deadStalemate = "7k/5K2/6B1/8/8/8/8/8 b - - 0 1";
 
-// Four full moves in which Black's knight goes out, back and out again.
-History blackShuffles()
+// The rules have seen the position twice before, with no pawn move or
+// capture since: it stands for the third time.
+void recordThrice(ChessRules& rules, const FenPosition& position)
 {
-    History history;
-    const char* const white[] = {"a2a3", "b2b3", "c2c3", "d2d3"};
-    const char* const black[] = {"a7a6", "g8f6", "f6g8", "g8f6"};
-    for (int i = 0; i < 4; ++i) {
-        history.add(moveOf(white[i], White));
-        history.add(moveOf(black[i], Black));
-    }
-    return history;
+    rules.setMoveCounter(1.0f);
+    for (int i = 0; i < 3; ++i)
+        rules.recordPosition(position.m_board, position.m_sideToMove);
 }
 
 struct StateCase
@@ -29,7 +27,7 @@ struct StateCase
     const char* what;
     const char* fen; // the side to move of the FEN has not moved yet
     float moveCounter;
-    bool hasShuffle;
+    bool isThirdTime;
     GameState expected;
     bool isDrawRule; // what isDraw says, mate or not
 };
@@ -44,22 +42,28 @@ TEST(GameStateTest, EndsAndTheirOrder)
         {"checkmate", foolsMate, 0, false, stateOf(White, true, GameEnd::Checkmate, Black), false},
         {"checkmate on the fiftieth move", foolsMate, 50, false, stateOf(White, true, GameEnd::Checkmate, Black),
          true},
-        {"checkmate completing a shuffle", foolsMate, 0, true, stateOf(White, true, GameEnd::Checkmate, Black),
+        {"checkmate standing a third time", foolsMate, 0, true, stateOf(White, true, GameEnd::Checkmate, Black),
          true},
         {"stalemate", stalemate, 0, false, stateOf(Black, false, GameEnd::Stalemate), true},
         {"stalemate on the fiftieth move", stalemate, 50, true, stateOf(Black, false, GameEnd::Stalemate), true},
         {"fifty moves", startFen, 50, false, stateOf(White, false, GameEnd::FiftyMoves), true},
         {"fifty moves in check", rookCheck, 50, false, stateOf(Black, true, GameEnd::FiftyMoves), true},
-        {"fifty moves completing a shuffle", startFen, 50, true, stateOf(White, false, GameEnd::FiftyMoves), true},
+        {"fifty moves on a third repetition", startFen, 50, true, stateOf(White, false, GameEnd::FiftyMoves), true},
         {"repetition", startFen, 0, true, stateOf(White, false, GameEnd::Repetition), true},
         {"repetition in check", rookCheck, 0, true, stateOf(Black, true, GameEnd::Repetition), true},
+        {"dead position", bareKings, 0, false, stateOf(Black, false, GameEnd::InsufficientMaterial), true},
+        {"dead position on the fiftieth move, a third time", bareKings, 50, true,
+         stateOf(Black, false, GameEnd::InsufficientMaterial), true},
+        {"stalemate in a dead position", deadStalemate, 0, false, stateOf(Black, false, GameEnd::Stalemate), true},
     };
     for (const StateCase& c : cases) {
         const FenPosition position = positionOf(c.fen);
         const int mover = 1 - position.m_sideToMove;
         ChessRules rules;
+        if (c.isThirdTime)
+            recordThrice(rules, position);
         rules.setMoveCounter(c.moveCounter);
-        const History history = c.hasShuffle ? blackShuffles() : History();
+        const History history;
         const GameState state = rules.getState(position.m_board, history, mover);
         EXPECT_EQ(state, c.expected) << c.what;
         EXPECT_EQ(rules.isDraw(position.m_board, history, mover), c.isDrawRule) << c.what;

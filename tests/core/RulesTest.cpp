@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 namespace
 {
 const char* const notThePiece =
@@ -212,27 +214,37 @@ TEST(RulesTest, StalemateAndTheCountersDraw)
     EXPECT_FLOAT_EQ(counting.getMoveCounter(), 0.0f) << "a capture starts again";
 }
 
-TEST(RulesTest, ShufflingOnePieceOverThreeFullMovesDraws)
+TEST(RulesTest, TheSamePositionAThirdTimeDraws)
 {
-    const ChessRules rules;
-    const ChessBoard& board = positionOf(startFen).m_board;
-    struct Case { const char* white[4]; const char* black[4]; bool isDraw; };
+    struct Case
+    {
+        const char* moves;
+        // The half move after which isDraw first holds; 0 for none.
+        std::size_t drawnAfter;
+    };
     const Case cases[] = {
-        {{"e2e4", "g1f3", "f3g1", "g1f3"}, {"a7a6", "b7b6", "c7c6", "d7d6"}, true},
-        {{"e2e4", "g1f3", "f3g1", "g1h3"}, {"a7a6", "b7b6", "c7c6", "d7d6"}, false},
-        {{"e2e4", "g1f3", "f3g1", "g1h3"}, {"a7a6", "b8c6", "c6b8", "b8c6"}, true},
-        {{"g1f3", "f3g1", "g1f3", "e2e4"}, {"a7a6", "b7b6", "c7c6", "d7d6"}, false},
+        {"g1f3 g8f6 f3g1 f6g8 g1f3 g8f6 f3g1 f6g8", 8},
+        // One piece shuffles while the other side's pawns move: nothing repeats.
+        {"e2e4 a7a6 g1f3 b7b6 f3g1 c7c6 g1f3 d7d6", 0},
+        {"e2e4 a7a6 g1f3 b8c6 f3g1 c6b8 g1h3 b8c6", 0},
+        // The start comes back by other knights' moves.
+        {"g1f3 b8c6 f3g1 c6b8 b1c3 g8f6 c3b1 f6g8", 8},
     };
     for (const Case& c : cases) {
-        History history;
-        for (int i = 0; i < 4; ++i) {
-            history.add(moveOf(c.white[i], White));
-            EXPECT_FALSE(rules.isDraw(board, history, White)) << "three entries never draw";
-            history.add(moveOf(c.black[i], Black));
-            if (i < 3) {
-                EXPECT_FALSE(rules.isDraw(board, history, Black));
-            }
+        ChessRules rules;
+        ChessBoard board;
+        rules.initBoard(board);
+        std::istringstream moves(c.moves);
+        std::size_t played = 0;
+        std::size_t drawnAfter = 0;
+        for (std::string text; moves >> text && drawnAfter == 0;) {
+            ChessMove move = moveOf(text, static_cast<int>(played % 2));
+            ASSERT_TRUE(rules.isValidMove(board, move)) << c.moves << ": " << text;
+            rules.playMove(board, move);
+            ++played;
+            if (rules.isDraw(board, History(), move.m_color))
+                drawnAfter = played;
         }
-        EXPECT_EQ(rules.isDraw(board, history, Black), c.isDraw) << c.white[3] << " " << c.black[3];
+        EXPECT_EQ(drawnAfter, c.drawnAfter) << c.moves;
     }
 }

@@ -120,6 +120,15 @@ void WordingTest::statusSaysWhereTheGameStands_data()
                                  << "Draw by the fifty-move rule" << "Draw by the fifty-move rule";
     QTest::newRow("repetition") << twoEngines << ended(GameEnd::Repetition) << "Draw by repetition"
                                 << "Draw by repetition";
+    QTest::newRow("insufficient material") << twoPeople << ended(GameEnd::InsufficientMaterial, -1, Black)
+                                           << "Draw by insufficient material" << "Draw by insufficient material";
+    QTest::newRow("agreement") << engineBlack << ended(GameEnd::Agreement) << "Draw by agreement"
+                               << "Draw by agreement";
+    // The side that resigns need not be the side to move.
+    QTest::newRow("White resigns") << twoPeople << ended(GameEnd::Resignation, Black, Black)
+                                   << "White resigns: Black wins" << "White resigns: Black wins";
+    QTest::newRow("Black resigns") << engineBlack << ended(GameEnd::Resignation, White, Black)
+                                   << "Black resigns: White wins" << "Black resigns: White wins";
 }
 
 void WordingTest::statusSaysWhereTheGameStands()

@@ -34,8 +34,7 @@ std::vector<std::string> randomGame(std::uint32_t seed, unsigned halfMoves)
         std::ostringstream text;
         text << move;
         played.push_back(text.str());
-        rules.countMove(board, move);
-        board.applyMove(move);
+        rules.playMove(board, move);
         history.add(move);
         if (rules.getState(board, history, side).isOver())
             break;

@@ -28,6 +28,12 @@ const char* describe(GameEnd end)
         return "repetition";
     case GameEnd::Time:
         return "time";
+    case GameEnd::InsufficientMaterial:
+        return "insufficient material";
+    case GameEnd::Resignation:
+        return "resignation";
+    case GameEnd::Agreement:
+        return "agreement";
     case GameEnd::None:
         break;
     }
@@ -66,8 +72,7 @@ LevelMatch::GameResult LevelMatch::play(int game)
             result.how = "level " + std::to_string(levels[side]) + " played a refused move: " + *line;
             break;
         }
-        rules.countMove(board, move);
-        board.applyMove(move);
+        rules.playMove(board, move);
         history.add(move);
         ++result.plies;
         const GameState state = rules.getState(board, history, side);

@@ -10,6 +10,11 @@ bool isKing(const Piece& piece)
     return piece.m_isOccupied && piece.m_type == King;
 }
 
+bool isUnmoved(const Piece& piece, int type, int color)
+{
+    return piece.isPiece() && piece.m_type == type && piece.m_color == color && !piece.hasMoved();
+}
+
 // Marks a piece that has moved. Most pieces carry no other property: they
 // get a ready-made map instead of an insertion, on every move of a deep
 // look-ahead.
@@ -166,6 +171,22 @@ void ChessBoard::applyCastling(const Move<Coords>& move)
     default:
         assert(false);
     }
+}
+
+unsigned ChessBoard::getCastlingRights() const
+{
+    unsigned rights = 0;
+    for (int color : {White, Black}) {
+        const int row = color == White ? 0 : maxSize - 1;
+        if (!isUnmoved(m_grid[4][row], King, color))
+            continue;
+        const unsigned kingSide = 1u << (2 * color);
+        if (isUnmoved(m_grid[maxSize - 1][row], Rook, color))
+            rights |= kingSide;
+        if (isUnmoved(m_grid[0][row], Rook, color))
+            rights |= kingSide << 1;
+    }
+    return rights;
 }
 
 void ChessBoard::setPieces(const std::vector<PlacedPiece>& pieces)

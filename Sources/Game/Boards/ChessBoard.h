@@ -55,6 +55,11 @@ public:
     const Coords& getEnPassantSquare() const { return m_enPassantSquare; }
     void setEnPassantSquare(const Coords& square) { m_enPassantSquare = square; }
 
+    // The castling rights the pieces keep, one bit each: White's king side,
+    // White's queen side, then Black's. A right stays while its king and
+    // rook stand unmoved on their squares.
+    unsigned getCastlingRights() const;
+
     // The square of the king of that colour (the first one by column, then
     // row), or (-1, -1) when it has none. Kept up to date by every change of
     // the board, so that the rules need not search the board for it.

@@ -1,6 +1,7 @@
 #include "ChessRules.h"
 
 #include "AttackScan.h"
+#include "PositionKey.h"
 
 #include <cassert>
 #include <cstdlib>
@@ -392,29 +393,75 @@ bool ChessRules::isStalemate(const ChessBoard& board, int color) const
     return !isInCheck(board, color) && !hasLegalMove(board, color);
 }
 
-bool ChessRules::isRepeating(const History& history) const
+bool ChessRules::isRepeating() const
 {
-    return history.size() >= 4 && (isShuffling(history, White) || isShuffling(history, Black));
+    return m_positions.getLastCount() >= 3;
 }
 
-bool ChessRules::isShuffling(const History& history, int color) const
+bool ChessRules::isDeadPosition(const ChessBoard& board) const
 {
-    const unsigned n = history.size();
-    for (unsigned k = 1; k <= 2; ++k) {
-        const ChessMove& newer = history.get(n - k, color);
-        const ChessMove& older = history.get(n - k - 1, color);
-        if (newer.m_start != older.m_end || newer.m_end != older.m_start)
-            return false;
+    int knights = 0;
+    // Bit 0 for a bishop on a dark square, bit 1 for one on a light square.
+    unsigned bishopSquares = 0;
+    for (int x = 0; x < 8; ++x)
+        for (int y = 0; y < 8; ++y) {
+            const Piece& piece = board.getPiece(Coords{x, y});
+            if (!piece.isPiece() || piece.m_type == King)
+                continue;
+            if (piece.m_type == Knight)
+                ++knights;
+            else if (piece.m_type == Bishop)
+                bishopSquares |= 1u << ((x + y) & 1);
+            else
+                return false;
+        }
+    if (knights == 0)
+        return bishopSquares != 3u;
+    return knights == 1 && bishopSquares == 0;
+}
+
+int ChessRules::getEnPassantColumn(const ChessBoard& board, int sideToMove) const
+{
+    const Coords target = board.getEnPassantSquare();
+    if (!Board2D::isOnBoard(target))
+        return -1;
+    for (int dx : {-1, 1}) {
+        const Coords from{target.x + dx, target.y - forwardOf(sideToMove)};
+        if (AttackScan::isPieceOf(board.getPiece(from), Pawn, 1 - sideToMove)
+            && explainRefusal(board, ChessMove(sideToMove, from, target)) == MoveRefusal::None)
+            return target.x;
     }
-    return true;
+    return -1;
 }
 
-bool ChessRules::isDraw(const ChessBoard& board, const History& history, int color) const
+bool ChessRules::isDraw(const ChessBoard& board, const History&, int color) const
 {
-    return m_moveCounter >= 50.0f || isRepeating(history) || isStalemate(board, 1 - color);
+    return m_moveCounter >= 50.0f || isRepeating() || isStalemate(board, 1 - color) || isDeadPosition(board);
 }
 
-GameState ChessRules::getState(const ChessBoard& board, const History& history, int color) const
+void ChessRules::recordPosition(const ChessBoard& board, int sideToMove)
+{
+    const unsigned rights = board.getCastlingRights();
+    // No earlier position comes back after a pawn move or a capture, which
+    // start the draw counter again, nor after a castling right is lost.
+    const bool isIrreversible = m_moveCounter == 0.0f || rights != m_castlingRights;
+    m_castlingRights = rights;
+    m_positions.add(keyOf(board, sideToMove), isIrreversible);
+}
+
+void ChessRules::playMove(ChessBoard& board, ChessMove& move)
+{
+    countMove(board, move);
+    board.applyMove(move);
+    recordPosition(board, 1 - move.m_color);
+}
+
+std::uint64_t ChessRules::keyOf(const ChessBoard& board, int sideToMove) const
+{
+    return positionKeyOf(board, sideToMove, getEnPassantColumn(board, sideToMove));
+}
+
+GameState ChessRules::getState(const ChessBoard& board, const History&, int color) const
 {
     GameState state;
     state.m_sideToMove = 1 - color;
@@ -422,9 +469,11 @@ GameState ChessRules::getState(const ChessBoard& board, const History& history, 
     if (!hasLegalMove(board, state.m_sideToMove)) {
         state.m_end = state.m_isCheck ? GameEnd::Checkmate : GameEnd::Stalemate;
         state.m_winner = state.m_isCheck ? color : -1;
+    } else if (isDeadPosition(board)) {
+        state.m_end = GameEnd::InsufficientMaterial;
     } else if (m_moveCounter >= 50.0f) {
         state.m_end = GameEnd::FiftyMoves;
-    } else if (isRepeating(history)) {
+    } else if (isRepeating()) {
         state.m_end = GameEnd::Repetition;
     }
     return state;
@@ -434,6 +483,10 @@ void ChessRules::countMove(const ChessBoard& board, const ChessMove& move)
 {
     if (!move.m_isValid)
         return;
+    if (m_positions.isEmpty()) {
+        m_castlingRights = board.getCastlingRights();
+        m_positions.add(keyOf(board, move.m_color), true);
+    }
     m_moveCounter += 0.5f;
     if (board.getPiece(move.m_start).m_type == Pawn)
         m_moveCounter = 0.0f;

@@ -5,16 +5,19 @@
 #include "Game/GameState.h"
 #include "KingSafety.h"
 #include "MoveRefusal.h"
+#include "RepeatedPositions.h"
 #include "Rules.h"
 #include "Rules2D.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 // The referee of a chess game: the start position, the legality of a move
-// and why one is refused, the draw counter, and the state a move leaves.
-// Every question is answered on the board it is given; the only state is the
-// draw counter.
+// and why one is refused, the draw counter, the positions seen, and the
+// state a move leaves. Every question is answered on the board it is given;
+// the only state is the draw counter and the positions recorded for the
+// repetition rule.
 class ChessRules : public Rules<ChessBoard>, public Rules2D
 {
 public:
@@ -25,14 +28,25 @@ public:
     void initBoard(ChessBoard& board) const override;
     bool isValidMove(const ChessBoard& board, ChessMove& move) const override;
     bool isVictory(const ChessBoard& board, int color) const override;
-    // Fifty full moves without pawn move or capture, a side shuffling one
-    // piece back and forth, or the other side stalemated; true even when the
-    // same move mates.
+    // The other side stalemated, a dead position, fifty full moves without
+    // pawn move or capture, or the position recorded last standing for the
+    // third time; true even when the same move mates. The repetition is
+    // judged from the recorded positions, not from the history's moves.
     bool isDraw(const ChessBoard& board, const History& history, int color) const override;
+    // Counts the move for the fifty-move rule. Before the game's first move
+    // it also records the position the move is played from, the start.
     void countMove(const ChessBoard& board, const ChessMove& move) override;
+    // Records the position after a move the game accepted, for the
+    // repetition rule, once countMove has seen the move and the board has
+    // applied it.
+    void recordPosition(const ChessBoard& board, int sideToMove);
+    // Plays a move these rules have accepted: countMove, the board's
+    // applyMove, then recordPosition.
+    void playMove(ChessBoard& board, ChessMove& move);
 
     // The state once `color` has moved: the other side to move, its check,
-    // and the end: a mate first, then stalemate, fifty moves, repetition.
+    // and the end: a mate first, then stalemate, a dead position, fifty
+    // moves, repetition.
     GameState getState(const ChessBoard& board, const History& history, int color) const;
     // Why isValidMove refuses the move; None exactly when it accepts it.
     MoveRefusal explainRefusal(const ChessBoard& board, const ChessMove& move) const;
@@ -52,6 +66,11 @@ public:
 
     bool isInCheck(const ChessBoard& board, int color) const;
     bool hasLegalMove(const ChessBoard& board, int color) const;
+    // Whether no sequence of moves can mate either side: kings alone, with
+    // one knight, or with bishops all on squares of one colour.
+    bool isDeadPosition(const ChessBoard& board) const;
+    // The column of the en passant capture the side may play, -1 for none.
+    int getEnPassantColumn(const ChessBoard& board, int sideToMove) const;
     // Calls visit(move) for each legal move of `color`, a pawn reaching its
     // last row once for each piece it may become, queen first. Stops as soon
     // as visit returns false; returns whether it went through every move.
@@ -104,10 +123,13 @@ private:
     bool isPathClear(const ChessBoard& board, const Coords& from, const Coords& to) const;
     bool attacksLikePieceOnBoard(const ChessBoard& board, const Coords& from, const Coords& square) const;
     bool isStalemate(const ChessBoard& board, int color) const;
-    bool isRepeating(const History& history) const;
-    bool isShuffling(const History& history, int color) const;
+    bool isRepeating() const;
+    std::uint64_t keyOf(const ChessBoard& board, int sideToMove) const;
 
     float m_moveCounter = 0.0f;
+    RepeatedPositions m_positions;
+    // Those of the position recorded last: losing one forgets the positions.
+    unsigned m_castlingRights = 0;
 };
 
 // Defined here, where the move loops see them: most moves need no call.
