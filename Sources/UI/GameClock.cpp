@@ -65,7 +65,7 @@ void GameClock::update()
     tick();
 }
 
-GameClock::Pause::Pause(GameClock* pClock) : m_clock(pClock)
+GameClock::Pause::Pause(GameClock* pClock) : m_clock(pClock && !pClock->isPaused() ? pClock : nullptr)
 {
     if (m_clock)
         m_clock->pause();

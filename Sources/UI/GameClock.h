@@ -34,9 +34,11 @@ public:
     void recordMove(int side);
     void pause();
     void resume();
+    bool isPaused() const { return m_clock.isPaused(); }
     void stop();
 
-    // Holds the clock while it lives, as during a Load, unless it is gone by then.
+    // Holds the clock while it lives, as during a Load, unless it is gone by
+    // then; a clock paused already stays paused after it.
     class Pause
     {
     public:

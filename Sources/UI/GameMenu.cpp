@@ -1,9 +1,11 @@
 #include "GameMenu.h"
 
+#include "GameSession.h"
 #include "SuggestMoveAction.h"
 
 #include <QAction>
 #include <QKeySequence>
+#include <QSignalBlocker>
 
 GameMenu::GameMenu(SuggestMoveAction* pSuggestion, QWidget* pParent) : QMenu(tr("&Game"), pParent)
 {
@@ -20,10 +22,17 @@ GameMenu::GameMenu(SuggestMoveAction* pSuggestion, QWidget* pParent) : QMenu(tr(
     addAction(pSuggestion->getAction());
     // Says why Suggest a Move is disabled when no engine is installed.
     setToolTipsVisible(true);
+    m_resignAction = addEntry(tr("&Resign"), &GameMenu::resignRequested);
+    m_drawAction = addEntry(tr("Offer a &Draw"), &GameMenu::drawOfferRequested);
+    m_pauseAction = addAction(tr("&Pause"));
+    m_pauseAction->setCheckable(true);
+    m_pauseAction->setShortcut(QKeySequence(Qt::Key_P));
+    connect(m_pauseAction, &QAction::toggled, this, &GameMenu::pauseRequested);
+    m_rematchAction = addEntry(tr("Re&match"), &GameMenu::rematchRequested);
     addSeparator();
     m_copyPgnAction = addEntry(tr("Copy &PGN"), &GameMenu::copyPgnRequested);
     m_copyFenAction = addEntry(tr("Copy &FEN"), &GameMenu::copyFenRequested);
-    enableGameActions(false);
+    showActions(nullptr);
     addSeparator();
     QAction* quitAction = addEntry(tr("&Quit"), &GameMenu::quitRequested);
     // Some platforms bind no key to Quit; Ctrl+Q is the one people know.
@@ -31,18 +40,18 @@ GameMenu::GameMenu(SuggestMoveAction* pSuggestion, QWidget* pParent) : QMenu(tr(
     quitAction->setShortcuts(quitKeys.isEmpty() ? QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Q)} : quitKeys);
 }
 
-void GameMenu::enableGameActions(bool hasGame)
+void GameMenu::showActions(const GameSession* pSession)
 {
-    m_hasGame = hasGame;
-    for (QAction* action : {m_saveAction, m_copyPgnAction, m_copyFenAction})
+    const bool hasGame = pSession != nullptr;
+    for (QAction* action : {m_saveAction, m_rematchAction, m_copyPgnAction, m_copyFenAction})
         action->setEnabled(hasGame);
-    if (!hasGame)
-        m_takeBackAction->setEnabled(false);
-}
-
-void GameMenu::enableTakeBack(bool canTakeBack)
-{
-    m_takeBackAction->setEnabled(m_hasGame && canTakeBack);
+    m_takeBackAction->setEnabled(hasGame && pSession->canTakeBack());
+    m_resignAction->setEnabled(hasGame && pSession->canResign());
+    m_drawAction->setEnabled(hasGame && pSession->canOfferDraw());
+    m_pauseAction->setEnabled(hasGame && (pSession->canPause() || pSession->isPaused()));
+    // Shows the game's pause without asking for it again.
+    const QSignalBlocker blocker(m_pauseAction);
+    m_pauseAction->setChecked(hasGame && pSession->isPaused());
 }
 
 QAction* GameMenu::addEntry(const QString& text, void (GameMenu::*pRequest)())

@@ -2,12 +2,14 @@
 
 #include <QMenu>
 
+class GameSession;
 class QAction;
 class SuggestMoveAction;
 
-// The "&Game" menu: new games, engines, Load and Save, Take Back, a
-// suggestion, copying the game, and Quit. The entries that need a game are
-// disabled until there is one; each entry is told by a signal of its own.
+// The "&Game" menu: new games, engines, Load and Save, the actions of the
+// game in progress (Take Back, Resign, Offer a Draw, Pause, Rematch), a
+// suggestion, copying the game, and Quit. Each entry is told by a signal of
+// its own; those that need a game are offered as the game allows.
 class GameMenu : public QMenu
 {
     Q_OBJECT
@@ -15,9 +17,8 @@ class GameMenu : public QMenu
 public:
     GameMenu(SuggestMoveAction* pSuggestion, QWidget* pParent);
 
-    // Whether there is a game to save, copy and take moves back in.
-    void enableGameActions(bool hasGame);
-    void enableTakeBack(bool canTakeBack);
+    // Offers what the game allows where it stands; none for no game.
+    void showActions(const GameSession* pSession);
 
 signals:
     void newGameRequested();
@@ -26,6 +27,10 @@ signals:
     void loadRequested();
     void saveRequested();
     void takeBackRequested();
+    void resignRequested();
+    void drawOfferRequested();
+    void pauseRequested(bool isPaused);
+    void rematchRequested();
     void copyPgnRequested();
     void copyFenRequested();
     void quitRequested();
@@ -35,7 +40,10 @@ private:
 
     QAction* m_saveAction;
     QAction* m_takeBackAction;
+    QAction* m_resignAction;
+    QAction* m_drawAction;
+    QAction* m_pauseAction;
+    QAction* m_rematchAction;
     QAction* m_copyPgnAction;
     QAction* m_copyFenAction;
-    bool m_hasGame = false;
 };

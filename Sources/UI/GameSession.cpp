@@ -13,6 +13,7 @@
 #include <QDate>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cassert>
 #include <iostream>
 
@@ -74,13 +75,59 @@ QString GameSession::getStatus() const
 {
     if (!m_engineFailure.isEmpty())
         return GameWording::getEngineFailure(m_engineFailure);
+    if (m_isPaused)
+        return tr("Paused: Game → Pause (P) resumes the game");
     return m_wording.getStatus(m_view->getState());
 }
 
 bool GameSession::canTakeBack() const
 {
     // A game on a clock is played as it stands: its clocks cannot be turned back.
-    return !m_clock && getTakeBack().countMoves(m_record->getMoves(), m_view->getState()) > 0;
+    return !m_clock && !m_isPaused && getTakeBack().countMoves(m_record->getMoves(), m_view->getState()) > 0;
+}
+
+bool GameSession::canResign() const
+{
+    return isPlayable() && getActingSide() != -1;
+}
+
+bool GameSession::canOfferDraw() const
+{
+    return canResign();
+}
+
+bool GameSession::canPause() const
+{
+    return isPlayable();
+}
+
+int GameSession::getActingSide() const
+{
+    if (m_people.size() == 2)
+        return m_view->getState().m_sideToMove;
+    return m_people.isEmpty() ? -1 : m_people.first()->getColor();
+}
+
+GameSetup GameSession::getRematch() const
+{
+    GameSetup rematch = m_setup;
+    while (rematch.engines.size() < rematch.players.size())
+        rematch.engines.append(EngineCatalog::gnuChess());
+    std::reverse(rematch.players.begin(), rematch.players.end());
+    std::reverse(rematch.engines.begin(), rematch.engines.end());
+    return rematch;
+}
+
+bool GameSession::acceptsDraw(const std::optional<EngineEvaluation>& evaluation, int fullMove)
+{
+    // A draw is no gift to a side that is ahead, and no game is drawn in its opening.
+    const int lastRefusedMove = 20;
+    const int marginCentipawns = 25;
+    if (!evaluation || fullMove <= lastRefusedMove)
+        return false;
+    if (evaluation->score == EngineEvaluation::Score::Mate)
+        return evaluation->value < 0;
+    return evaluation->value <= marginCentipawns;
 }
 
 PgnGame GameSession::getPgn() const
@@ -97,7 +144,7 @@ PgnGame GameSession::getPgn() const
     }
     record.m_start = m_record->getStartPosition();
     record.m_moves = m_record->getMoves();
-    record.m_result = resultOf(m_view->getState());
+    record.setOutcome(m_view->getState());
     return record;
 }
 
@@ -139,12 +186,70 @@ void GameSession::takeBack()
     const std::unique_ptr<MoveListModel> oldRecord = std::move(m_record);
     const std::unique_ptr<ChessGame> oldGame = std::move(m_game);
     m_people.clear();
+    m_engines = {};
     assemble();
     // The same rules accepted these moves once.
     [[maybe_unused]] const bool isRefused = m_game->replay(moves).has_value();
     assert(!isRefused);
     emit viewReplaced();
     start();
+}
+
+void GameSession::resign()
+{
+    if (canResign())
+        m_game->resign(getActingSide());
+}
+
+void GameSession::offerDraw()
+{
+    if (!canOfferDraw())
+        return;
+    const int side = getActingSide();
+    QtGNUChessControler* engine = m_engines[1 - side];
+    if (!engine) {
+        emit drawOffered(side);
+        return;
+    }
+    const QString name = m_wording.getPlayerName(1 - side);
+    if (acceptsDraw(engine->getLastEvaluation(), getFullMove())) {
+        emit statusChanged(tr("%1 accepts the draw").arg(name));
+        m_game->agreeDraw();
+    } else {
+        emit statusChanged(tr("%1 declines the draw").arg(name));
+    }
+}
+
+void GameSession::acceptDraw()
+{
+    if (isPlayable())
+        m_game->agreeDraw();
+}
+
+void GameSession::declineDraw()
+{
+    if (isPlayable())
+        emit statusChanged(tr("%1 declines the draw").arg(GameWording::getColorName(1 - getActingSide())));
+}
+
+void GameSession::setPaused(bool isPaused)
+{
+    if (isPaused == m_isPaused || (isPaused && !canPause()))
+        return;
+    m_isPaused = isPaused;
+    if (m_clock) {
+        if (isPaused)
+            m_clock->pause();
+        else
+            m_clock->resume();
+    }
+    m_view->setPaused(isPaused);
+    for (QtGNUChessControler* engine : m_engines) {
+        if (engine)
+            engine->setPaused(isPaused);
+    }
+    emit statusChanged(getStatus());
+    emit actionsChanged();
 }
 
 void GameSession::assemble()
@@ -180,6 +285,7 @@ void GameSession::addPlayers()
             engine->startEngine();
             if (GameClock* clock = m_clock.get())
                 engine->playOnClock(clock->getControl(), [clock](int color) { return clock->getRemaining(color); });
+            m_engines[side] = engine.get();
             m_game->addControler(engine.release());
         } else if (kind == PersonPlayer) {
             auto person = std::make_unique<QtControler>();
@@ -227,7 +333,7 @@ void GameSession::showState(const GameState& state)
 {
     if (state.isOver() && m_clock)
         m_clock->stop();
-    emit canTakeBackChanged(canTakeBack());
+    emit actionsChanged();
     // A past position keeps its words until the person returns to the game,
     // and a move the game reports after its engine failed does not hide why it stopped.
     if (m_view->isReviewing() || !m_engineFailure.isEmpty())
@@ -249,16 +355,28 @@ void GameSession::failEngine(const QString& engineName, const QString& reason)
         m_clock->stop();
     m_engineFailure = reason;
     emit statusChanged(getStatus());
+    emit actionsChanged();
     emit engineFailed(engineName, reason);
 }
 
 void GameSession::showEndWithoutMove(const GameState& state)
 {
-    if (state.m_end != GameEnd::Time)
+    if (state == m_view->getState())
         return;
     const int moveCount = m_record->getMoveCount();
     const CMove lastMove = moveCount > 0 ? m_record->getMove(moveCount - 1).m_move : CMove();
     m_view->setPosition(m_view->getPosition(), state, lastMove);
+}
+
+bool GameSession::isPlayable() const
+{
+    return !m_view->getState().isOver() && !m_isPaused && m_engineFailure.isEmpty();
+}
+
+int GameSession::getFullMove() const
+{
+    const FenPosition& start = m_record->getStartPosition();
+    return start.m_fullMoveNumber + (m_record->getMoveCount() + start.m_sideToMove) / 2;
 }
 
 TakeBack GameSession::getTakeBack() const

@@ -12,11 +12,13 @@
 #include "GameClock.h"
 #include "GameFactory.h"
 #include "GameWording.h"
+#include "Uci/EngineEvaluation.h"
 
 #include <QList>
 #include <QObject>
 #include <QString>
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -25,6 +27,7 @@ class GameLauncher;
 class MoveListModel;
 class Qt2DDisplay;
 class QtControler;
+class QtGNUChessControler;
 
 // Who plays a game and how: what the New Game dialog or a loaded file gives.
 struct GameSetup
@@ -79,6 +82,18 @@ public:
     // Whose move it is or how the game ended, or why an engine stopped it.
     QString getStatus() const;
     bool canTakeBack() const;
+    bool canResign() const;
+    bool canOfferDraw() const;
+    bool canPause() const;
+    bool isPaused() const { return m_isPaused; }
+    // The side a person resigns or offers a draw for: the person's own, or
+    // the side to move between two people; -1 when no person plays.
+    int getActingSide() const;
+    // The same players, levels and clock, with the colours exchanged.
+    GameSetup getRematch() const;
+    // Whether an engine whose last search gave this evaluation, from its
+    // own side, takes a draw offered at this full move.
+    static bool acceptsDraw(const std::optional<EngineEvaluation>& evaluation, int fullMove);
     // The game as PGN: its own tags or those of a casual game here, the moves
     // the board has shown and the result. Both file formats are written from it.
     PgnGame getPgn() const;
@@ -90,12 +105,25 @@ public slots:
     // Replays the moves before those taken back into a new game with the
     // same players, shown on a new view, and plays on.
     void takeBack();
+    // The acting side resigns and the other wins.
+    void resign();
+    // Between two people the other side is asked (drawOffered, then
+    // acceptDraw or declineDraw); an engine answers from its last search.
+    void offerDraw();
+    void acceptDraw();
+    void declineDraw();
+    // Both clocks stand, the board is covered and takes no move, and an
+    // engine's move waits until the game is resumed.
+    void setPaused(bool isPaused);
 
 signals:
     // What the status bar says of the game changed.
     void statusChanged(const QString& text);
     void titleChanged(const QString& title);
-    void canTakeBackChanged(bool canTakeBack);
+    // What the game allows may have changed: take-back, resigning, a draw offer, pause.
+    void actionsChanged();
+    // A person offers a draw for that side: the other side is to be asked.
+    void drawOffered(int side);
     // A take-back put the game on a new view with a new record.
     void viewReplaced();
     // The game is over, once, with how it ended.
@@ -115,6 +143,10 @@ private:
     void failEngine(const QString& engineName, const QString& reason);
     // The board takes the end that no move brought.
     void showEndWithoutMove(const GameState& state);
+    // The game goes on and its players can act: not over, not paused, no engine failed.
+    bool isPlayable() const;
+    // The full move the game has reached, as PGN numbers it.
+    int getFullMove() const;
     TakeBack getTakeBack() const;
 
     GameSetup m_setup;
@@ -124,6 +156,7 @@ private:
     PgnTags m_tags;
     // An engine of the game failed: the game cannot go on.
     QString m_engineFailure;
+    bool m_isPaused = false;
 
     // Declared in the order they are built; the game thread is stopped
     // before any of them goes. The engine players read the clock, so it
@@ -135,4 +168,6 @@ private:
     std::unique_ptr<GameLauncher> m_launcher;
     // The sides people play; owned by the game.
     QList<QtControler*> m_people;
+    // The engine player of each side, none for a person's; owned by the game.
+    std::array<QtGNUChessControler*, 2> m_engines{};
 };

@@ -34,6 +34,13 @@ GameWidget::GameWidget(QWidget* pParent) : QMainWindow(pParent), m_files(this)
     connect(m_gameMenu, &GameMenu::loadRequested, this, &GameWidget::loadGame);
     connect(m_gameMenu, &GameMenu::saveRequested, this, &GameWidget::saveGame);
     connect(m_gameMenu, &GameMenu::takeBackRequested, this, &GameWidget::takeBack);
+    connect(m_gameMenu, &GameMenu::resignRequested, this, &GameWidget::resign);
+    connect(m_gameMenu, &GameMenu::drawOfferRequested, this, &GameWidget::offerDraw);
+    connect(m_gameMenu, &GameMenu::pauseRequested, this, [this](bool isPaused) {
+        if (m_session)
+            m_session->setPaused(isPaused);
+    });
+    connect(m_gameMenu, &GameMenu::rematchRequested, this, &GameWidget::rematch);
     connect(m_gameMenu, &GameMenu::copyPgnRequested, this, &GameWidget::copyPgn);
     connect(m_gameMenu, &GameMenu::copyFenRequested, this, &GameWidget::copyFen);
     connect(m_gameMenu, &GameMenu::quitRequested, this, &QWidget::close);
@@ -57,7 +64,7 @@ GameWidget::~GameWidget()
 
 void GameWidget::clearGame()
 {
-    m_gameMenu->enableGameActions(false);
+    m_gameMenu->showActions(nullptr);
     m_suggestion->follow(nullptr, nullptr, {}, {});
     m_moveList->follow(nullptr, nullptr);
     m_clockView->follow(nullptr);
@@ -104,6 +111,32 @@ void GameWidget::takeBack()
 {
     if (m_session)
         m_session->takeBack();
+}
+
+void GameWidget::resign()
+{
+    if (!m_session || !m_session->canResign())
+        return;
+    const QString side = GameWording::getColorName(m_session->getActingSide());
+    ask(tr("Resign"), tr("Resign the game for %1?").arg(side), [this] {
+        if (m_session)
+            m_session->resign();
+    });
+}
+
+void GameWidget::offerDraw()
+{
+    if (m_session)
+        m_session->offerDraw();
+}
+
+void GameWidget::rematch()
+{
+    if (!m_session)
+        return;
+    const GameSetup rematch = m_session->getRematch();
+    clearGame();
+    play(std::make_unique<GameSession>(rematch, m_clockSource));
 }
 
 void GameWidget::copyPgn()
@@ -182,14 +215,14 @@ void GameWidget::play(std::unique_ptr<GameSession> pSession)
     GameSession* session = m_session.get();
     connect(session, &GameSession::statusChanged, this, &GameWidget::showStatus);
     connect(session, &GameSession::titleChanged, this, &GameWidget::showTitle);
-    connect(session, &GameSession::canTakeBackChanged, m_gameMenu, &GameMenu::enableTakeBack);
+    connect(session, &GameSession::actionsChanged, this, [this] { m_gameMenu->showActions(m_session.get()); });
+    connect(session, &GameSession::drawOffered, this, &GameWidget::askDrawAnswer);
     connect(session, &GameSession::ended, this, &GameWidget::announce);
     connect(session, &GameSession::engineFailed, this, &GameWidget::showEngineFailure);
     connect(session, &GameSession::viewReplaced, this, [this] {
         takeCentralWidget();
         showSession();
     });
-    m_gameMenu->enableGameActions(true);
     showSession();
     m_session->start();
 }
@@ -205,7 +238,7 @@ void GameWidget::showSession()
     m_clockDock->setVisible(m_session->getClock() != nullptr);
     const GameSetup& setup = m_session->getSetup();
     m_suggestion->follow(view, m_session->getRecord(), setup.players, setup.engines);
-    m_gameMenu->enableTakeBack(m_session->canTakeBack());
+    m_gameMenu->showActions(m_session.get());
     showTitle();
     m_status->setText(m_session->getStatus());
 }
@@ -235,6 +268,37 @@ void GameWidget::showEngineFailure(const QString& engineName, const QString& rea
 {
     auto* box = new QMessageBox(QMessageBox::Warning, engineName, reason, QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+void GameWidget::askDrawAnswer(int offeringSide)
+{
+    const QString text = tr("%1 offers a draw. Does %2 accept?")
+                             .arg(GameWording::getColorName(offeringSide), GameWording::getColorName(1 - offeringSide));
+    ask(
+        tr("Offer a Draw"), text,
+        [this] {
+            if (m_session)
+                m_session->acceptDraw();
+        },
+        [this] {
+            if (m_session)
+                m_session->declineDraw();
+        });
+}
+
+void GameWidget::ask(const QString& title, const QString& text, std::function<void()> onYes,
+                     std::function<void()> onNo)
+{
+    auto* box = new QMessageBox(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setDefaultButton(QMessageBox::No);
+    connect(box, &QMessageBox::finished, this, [onYes = std::move(onYes), onNo = std::move(onNo)](int answer) {
+        if (answer == QMessageBox::Yes)
+            onYes();
+        else if (onNo)
+            onNo();
+    });
     box->open();
 }
 

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class ClockView;
@@ -47,6 +48,11 @@ public slots:
     void loadGame();
     void saveGame();
     void takeBack();
+    // After the person confirms it, the acting side resigns.
+    void resign();
+    void offerDraw();
+    // The same players, levels and clock with colours exchanged.
+    void rematch();
     // The game as PGN, and the position the board shows as FEN.
     void copyPgn();
     void copyFen();
@@ -71,6 +77,11 @@ private:
     // hold up whoever announced the end.
     void announce(const GameState& state);
     void showEngineFailure(const QString& engineName, const QString& reason);
+    // Between two people, the side that did not offer the draw answers.
+    void askDrawAnswer(int offeringSide);
+    // A question that does not hold up whoever asked it; onYes runs on Yes.
+    void ask(const QString& title, const QString& text, std::function<void()> onYes,
+             std::function<void()> onNo = {});
     void showTitle();
 
     GameMenu* m_gameMenu = nullptr;

@@ -35,9 +35,11 @@ public:
     // "Player" or the engine's name, e.g. "GNU Chess".
     QString getPlayerName(int color) const;
 
+    // "White" or "Black".
+    static QString getColorName(int color);
+
 private:
     bool isEngine(int color) const;
-    static QString getColorName(int color);
 
     QList<int> m_players;
     QStringList m_engineNames;

@@ -98,6 +98,7 @@ private slots:
     void chooserOffersPresetsAndOwnControls();
     void chooserRemembersTheLastChoice();
     void flagIsToldOncePerRun();
+    void holdEndsNoPauseItFound();
 
     void gameWithoutClockShowsNone();
     void flagFallEndsTheGameInTheWindow();
@@ -184,6 +185,27 @@ void ClocksTest::timeFormat()
     QFETCH(std::chrono::milliseconds, remaining);
     QFETCH(QString, text);
     QCOMPARE(ClockView::format(remaining), text);
+}
+
+void ClocksTest::holdEndsNoPauseItFound()
+{
+    GameClock clock(TimeControl(1min, 0s), m_time.source());
+    clock.recordMove(White);
+    {
+        const GameClock::Pause hold(&clock);
+        m_time.advance(10s);
+    }
+    m_time.advance(5s);
+    QCOMPARE(clock.getRemaining(Black), ChessClock::Duration(55s));
+
+    // A game the person paused stays paused when a dialog's hold ends.
+    clock.pause();
+    {
+        const GameClock::Pause hold(&clock);
+    }
+    m_time.advance(20s);
+    QVERIFY(clock.isPaused());
+    QCOMPARE(clock.getRemaining(Black), ChessClock::Duration(55s));
 }
 
 void ClocksTest::viewShowsTheRunningSide()

@@ -6,6 +6,7 @@
 #include "ShellTestSupport.h"
 
 #include "Controlers/QtGNUChessControler.h"
+#include "Game/Fen.h"
 #include "Game/MoveText.h"
 #include "UI/GameFileReader.h"
 #include "UI/GameSession.h"
@@ -41,6 +42,40 @@ QString recorded(const GameSession& session)
 
 }
 
+// A session shown on its own view and started, for these players.
+struct ShownSession
+{
+    explicit ShownSession(const GameSetup& setup, GameClock::Source source = {}) : session(setup, std::move(source))
+    {
+        session.getView()->show();
+        session.start();
+    }
+    bool isReady() { return QTest::qWaitFor([this] { return board::hasPiece(view(), "e2", White, Pawn); }); }
+    Qt2DDisplay* view() const { return session.getView(); }
+    // Drags the move; false unless the game records it.
+    bool play(const char* from, const char* to)
+    {
+        const int before = session.getRecord()->getMoveCount();
+        board::drag(view(), from, to);
+        return QTest::qWaitFor([this, before] { return session.getRecord()->getMoveCount() > before; });
+    }
+
+    GameSession session;
+};
+
+GameSetup setupOf(const QList<int>& players, const QList<EngineChoice>& engines = {},
+                  const TimeControl& control = TimeControl())
+{
+    GameSetup setup;
+    setup.players = players;
+    setup.engines = engines;
+    setup.control = control;
+    return setup;
+}
+
+const QList<int> twoPeople{PersonPlayer, PersonPlayer};
+const QList<int> personAgainstEngine{PersonPlayer, EnginePlayer};
+
 class GameSessionTest : public QObject
 {
     Q_OBJECT
@@ -52,6 +87,15 @@ private slots:
     void plays();
     void takeBackShowsTheGameOnANewView();
     void loadedGameThatIsOverOnlyAnnouncesItsEnd();
+    void engineTakesADrawFromItsEvaluation_data();
+    void engineTakesADrawFromItsEvaluation();
+    void resignsForTheActingSide_data();
+    void resignsForTheActingSide();
+    void drawBetweenPeopleIsAskedOfTheOtherSide();
+    void engineAnswersADrawOffer_data();
+    void engineAnswersADrawOffer();
+    void pauseHoldsTheClocksTheBoardAndTheEngine();
+    void rematchExchangesTheColours();
 
 private:
     std::unique_ptr<ScratchSettings> m_settings;
@@ -216,6 +260,174 @@ void GameSessionTest::loadedGameThatIsOverOnlyAnnouncesItsEnd()
     QTRY_COMPARE(gameThreadCount(), 0);
     QTRY_COMPARE(session.getRecord()->getMoveCount(), 4);
     QCOMPARE(session.getStatus(), QStringLiteral("Black wins by checkmate"));
+}
+
+void GameSessionTest::engineTakesADrawFromItsEvaluation_data()
+{
+    QTest::addColumn<QString>("evaluation");
+    QTest::addColumn<int>("fullMove");
+    QTest::addColumn<bool>("accepts");
+    QTest::newRow("level, late") << "depth 12 score cp 0" << 21 << true;
+    QTest::newRow("a quarter pawn up") << "depth 12 score cp 25" << 30 << true;
+    QTest::newRow("a little more") << "depth 12 score cp 26" << 30 << false;
+    QTest::newRow("lost") << "depth 12 score cp -300" << 40 << true;
+    QTest::newRow("level, but move 20") << "depth 12 score cp 0" << 20 << false;
+    QTest::newRow("mating") << "depth 12 score mate 3" << 40 << false;
+    QTest::newRow("being mated") << "depth 12 score mate -2" << 40 << true;
+    QTest::newRow("no search yet") << "" << 40 << false;
+}
+
+void GameSessionTest::engineTakesADrawFromItsEvaluation()
+{
+    QFETCH(QString, evaluation);
+    QFETCH(int, fullMove);
+    QFETCH(bool, accepts);
+    QCOMPARE(GameSession::acceptsDraw(parseEngineEvaluation(evaluation.toStdString()), fullMove), accepts);
+}
+
+void GameSessionTest::resignsForTheActingSide_data()
+{
+    QTest::addColumn<QList<int>>("players");
+    // The engine answers one move and then thinks for long.
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<bool>("isWhitePlayedByPerson");
+    QTest::addColumn<QString>("outcome");
+    const QByteArray playsBlack = "read\nsay My move is: e7e5\nhang\n";
+    // Between two people the side to move resigns: Black, after 1. e4.
+    QTest::newRow("two people") << twoPeople << QByteArray() << true << "Black resigns: White wins";
+    // Against an engine the person's side resigns, whoever is to move.
+    QTest::newRow("against the engine") << personAgainstEngine << playsBlack << true << "White resigns: Black wins";
+    QTest::newRow("the engine plays White")
+        << QList<int>{EnginePlayer, PersonPlayer} << QByteArray("read\nread\nsay My move is: e2e4\nhang\n") << false
+        << "Black resigns: White wins";
+}
+
+void GameSessionTest::resignsForTheActingSide()
+{
+    QFETCH(QList<int>, players);
+    QFETCH(QByteArray, script);
+    QFETCH(bool, isWhitePlayedByPerson);
+    QFETCH(QString, outcome);
+    QVERIFY(m_folder->write(QStringLiteral("fake-script.txt"), script));
+    ShownSession shown(setupOf(players));
+    QSignalSpy ended(&shown.session, &GameSession::ended);
+    if (isWhitePlayedByPerson) {
+        QVERIFY(shown.isReady());
+        QVERIFY(shown.play("e2", "e4"));
+    }
+    QTRY_VERIFY(shown.session.canResign());
+
+    shown.session.resign();
+
+    QTRY_COMPARE(ended.size(), 1);
+    QCOMPARE(GameWording::getOutcome(ended.at(0).at(0).value<GameState>()), outcome);
+    QTRY_COMPARE(shown.session.getStatus(), outcome);
+    QVERIFY(!shown.session.canResign());
+    QVERIFY(!shown.session.canOfferDraw());
+    QVERIFY(QString::fromStdString(writePgn(shown.session.getPgn())).contains("[Termination \"resignation\"]"));
+}
+
+void GameSessionTest::drawBetweenPeopleIsAskedOfTheOtherSide()
+{
+    ShownSession shown(setupOf(twoPeople));
+    QVERIFY(shown.isReady());
+    QSignalSpy offered(&shown.session, &GameSession::drawOffered);
+    QSignalSpy ended(&shown.session, &GameSession::ended);
+    QVERIFY(shown.play("e2", "e4"));
+
+    shown.session.offerDraw();
+    QCOMPARE(offered.size(), 1);
+    QCOMPARE(offered.at(0).at(0).toInt(), int(Black));
+    shown.session.declineDraw();
+    QCOMPARE(shown.session.getStatus(), QStringLiteral("Black to move"));
+    QVERIFY(shown.play("e7", "e5"));
+
+    shown.session.offerDraw();
+    QCOMPARE(offered.last().at(0).toInt(), int(White));
+    shown.session.acceptDraw();
+    QTRY_COMPARE(ended.size(), 1);
+    QCOMPARE(GameWording::getOutcome(ended.at(0).at(0).value<GameState>()), QStringLiteral("Draw by agreement"));
+    QCOMPARE(shown.session.getPgn().m_result, std::string("1/2-1/2"));
+}
+
+void GameSessionTest::engineAnswersADrawOffer_data()
+{
+    QTest::addColumn<QByteArray>("evaluation");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("level") << QByteArray("Evaluation: depth 9 score cp 10 pv e7e5") << "Draw by agreement";
+    QTest::newRow("ahead") << QByteArray("Evaluation: depth 9 score cp 140 pv e7e5") << "GNU Chess declines the draw";
+}
+
+void GameSessionTest::engineAnswersADrawOffer()
+{
+    QFETCH(QByteArray, evaluation);
+    QFETCH(QString, status);
+    // From move 21, so that the engine may take a draw at all.
+    QVERIFY(m_folder->write(QStringLiteral("fake-script.txt"),
+                            "read\nread\nread\nread\nsay " + evaluation + "\nsay My move is: e7e5\n"));
+    GameSetup setup = setupOf(personAgainstEngine);
+    std::string error;
+    FenPosition start;
+    QVERIFY(readFen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 25", start, error));
+    setup.start = start;
+    ShownSession shown(setup);
+    QVERIFY(shown.isReady());
+    QVERIFY(shown.play("e2", "e4"));
+    QTRY_COMPARE(shown.session.getStatus(), QStringLiteral("White to move"));
+
+    shown.session.offerDraw();
+
+    QTRY_COMPARE(shown.session.getStatus(), status);
+}
+
+void GameSessionTest::pauseHoldsTheClocksTheBoardAndTheEngine()
+{
+    QVERIFY(m_folder->write(QStringLiteral("fake-script.txt"),
+                            "read\nread\nread\nread\npause 100\nsay My move is: e7e5\n"));
+    SessionTime time;
+    ShownSession shown(setupOf(personAgainstEngine, {}, TimeControl(std::chrono::minutes(5), std::chrono::seconds(0))),
+                       time.source());
+    QVERIFY(shown.isReady());
+    QSignalSpy actions(&shown.session, &GameSession::actionsChanged);
+    QVERIFY(shown.session.canPause());
+
+    shown.session.setPaused(true);
+    QVERIFY(shown.session.isPaused());
+    QVERIFY(shown.view()->isPaused());
+    QCOMPARE(shown.session.getStatus(), QStringLiteral("Paused: Game → Pause (P) resumes the game"));
+    QVERIFY(!actions.isEmpty());
+    QVERIFY(!shown.session.canResign() && !shown.session.canOfferDraw());
+    // The board takes no move, and no time runs.
+    board::drag(shown.view(), "e2", "e4");
+    QTest::qWait(200);
+    QCOMPARE(shown.session.getRecord()->getMoveCount(), 0);
+    time.advance(std::chrono::minutes(1));
+    QCOMPARE(shown.session.getClock()->getRemaining(White), ChessClock::Duration(std::chrono::minutes(5)));
+
+    shown.session.setPaused(false);
+    QVERIFY(!shown.view()->isPaused());
+    QVERIFY(shown.play("e2", "e4"));
+    // The engine's move, held while paused, comes once the game goes on.
+    shown.session.setPaused(true);
+    QTest::qWait(600);
+    QCOMPARE(shown.session.getRecord()->getMoveCount(), 1);
+    shown.session.setPaused(false);
+    QTRY_COMPARE(recorded(shown.session), QStringLiteral("e2e4 e7e5"));
+}
+
+void GameSessionTest::rematchExchangesTheColours()
+{
+    EngineChoice stockfish{QStringLiteral("Stockfish"), QStringLiteral("Stockfish"), QStringLiteral("/usr/games/stockfish"), 3};
+    const TimeControl control(std::chrono::minutes(3), std::chrono::seconds(2));
+    GameSession session(setupOf({PersonPlayer, EnginePlayer}, {EngineChoice(), stockfish}, control));
+
+    const GameSetup rematch = session.getRematch();
+
+    QCOMPARE(rematch.players, (QList<int>{EnginePlayer, PersonPlayer}));
+    QCOMPARE(rematch.engines.value(0).name, QStringLiteral("Stockfish"));
+    QCOMPARE(rematch.engines.value(0).level, 3);
+    QCOMPARE(rematch.control, control);
+    QVERIFY(!rematch.start);
 }
 
 REGISTER_QT_TEST(tst_gamesession, GameSessionTest)
