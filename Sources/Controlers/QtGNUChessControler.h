@@ -26,12 +26,12 @@
 //
 // Threads: the connection to the engine and the dialogue belong to the
 // thread that created the controler (the GUI thread) and nothing there
-// ever waits. The game's
-// events, from whichever thread, join one queue that the GUI thread works
-// through in order; what the engine answers goes back to getMove() on the
-// game thread through one hand-over under the same mutex, which stop()
-// also wakes at once. Nothing of the engine's output is kept beyond the
-// line being read, and that line is bounded.
+// ever waits. The game's events, from whichever thread, join one queue
+// that the GUI thread works through in order; what the engine answers
+// goes back to getMove() on the game thread through one hand-over under
+// the same mutex, which stop() also wakes at once, and so does its last
+// evaluation to whoever asks. Nothing of the engine's output is kept
+// beyond the line being read, and that line is bounded.
 class QtGNUChessControler : public QObject, public Controler<ChessBoard>
 {
     Q_OBJECT

@@ -96,6 +96,7 @@ private slots:
     void reopeningHearsOnlyTheNewEngine();
     void printsNothingByDefault();
 
+    void programThatCannotStartIsToldOnceAfterOpen_data();
     void programThatCannotStartIsToldOnceAfterOpen();
     void retiredProgramIsEndedWithoutWaiting();
 
@@ -235,11 +236,20 @@ void TestEngineConnection::printsNothingByDefault()
     QCOMPARE(connectionDebugMessages, std::vector<QString>());
 }
 
+void TestEngineConnection::programThatCannotStartIsToldOnceAfterOpen_data()
+{
+    QTest::addColumn<bool>("isNamed");
+    QTest::newRow("missing") << true;
+    // QProcess refuses it within start(), before the device is returned.
+    QTest::newRow("no program at all") << false;
+}
+
 void TestEngineConnection::programThatCannotStartIsToldOnceAfterOpen()
 {
+    QFETCH(bool, isNamed);
     ScratchFolder folder;
-    QtEngineConnection connection(std::make_unique<QtEngineProcessFactory>(
-                                      QString::fromStdString(folder.path("none")), QStringList{}, "Stockfish"),
+    const QString program = isNamed ? QString::fromStdString(folder.path("none")) : QString();
+    QtEngineConnection connection(std::make_unique<QtEngineProcessFactory>(program, QStringList{}, "Stockfish"),
                                   "Stockfish");
     ConnectionLog told(connection);
     connection.open();
@@ -247,8 +257,7 @@ void TestEngineConnection::programThatCannotStartIsToldOnceAfterOpen()
     // Whoever opened it has had the chance to set up before hearing of it.
     QCOMPARE(told.told(), QStringList());
     QTRY_COMPARE(told.told().size(), 1);
-    QVERIFY2(told.told()[0].startsWith("failed not started: Stockfish could not be started from " +
-                                        QString::fromStdString(folder.path("none")) + ": "),
+    QVERIFY2(told.told()[0].startsWith("failed not started: Stockfish could not be started from " + program + ": "),
              qPrintable(told.told()[0]));
     QVERIFY(!told.error().isEmpty());
     QVERIFY2(told.told()[0].endsWith(told.error()), qPrintable(told.error()));
