@@ -27,4 +27,7 @@ public:
 signals:
     // The engine could not start, or has ended; in the person's words.
     void ended(const QString& reason);
+    // The engine could not start: reason in the person's words, error in
+    // the system's. Told instead of ended() by a factory that can tell.
+    void notStarted(const QString& reason, const QString& error);
 };

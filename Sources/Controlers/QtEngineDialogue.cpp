@@ -11,6 +11,7 @@ using Kind = Answer::Kind;
 
 const QByteArray engineErrorTag = "Error (engine):";
 const QByteArray noMoveTag = "Error (no move):";
+const QByteArray evaluationTag = "Evaluation:";
 
 // The text after "My move is" and a colon, blanks allowed between them, or
 // false when the line carries no move.
@@ -36,7 +37,7 @@ QString textAfter(const QByteArray& line, const QByteArray& tag)
 
 Answer engineError(const QString& reason)
 {
-    return {Kind::EngineError, {}, reason};
+    return {Kind::EngineError, {}, reason, {}};
 }
 
 // The engine as White in a game it plays from the start.
@@ -159,9 +160,17 @@ QString QtEngineDialogue::stoppedReason(const QString& bridgeReason) const
 
 QtEngineDialogue::Answer QtEngineDialogue::readOnTurn(const QByteArray& line)
 {
+    if (line.startsWith(evaluationTag)) {
+        // One the game cannot read is no reason to stop playing.
+        const std::optional<EngineEvaluation> evaluation =
+            parseEngineEvaluation(line.mid(evaluationTag.size()).toStdString());
+        if (!evaluation)
+            return {};
+        return {Kind::Evaluation, {}, {}, *evaluation};
+    }
     if (line.startsWith(noMoveTag)) {
         m_isEngineTurn = false;
-        return {Kind::NoMove, {}, m_engineName + " has no move to play: " + textAfter(line, noMoveTag)};
+        return {Kind::NoMove, {}, m_engineName + " has no move to play: " + textAfter(line, noMoveTag), {}};
     }
     QByteArray moveText;
     if (!findMoveText(line, moveText))
@@ -173,5 +182,5 @@ QtEngineDialogue::Answer QtEngineDialogue::readOnTurn(const QByteArray& line)
     m_isEngineTurn = false;
     m_offeredMove = move;
     m_linesWithoutMove = 0;
-    return {Kind::Move, move, {}};
+    return {Kind::Move, move, {}, {}};
 }

@@ -3,6 +3,7 @@
 #include "Game/Boards/ChessBoard.h"
 #include "Game/Move.h"
 #include "Game/TimeControl.h"
+#include "Uci/EngineEvaluation.h"
 
 #include <QByteArray>
 #include <QByteArrayList>
@@ -22,10 +23,11 @@
 // game from a set position sends "force" and "setboard FEN" before them,
 // then the same. Read:
 // "My move is: e7e5" (GNU Chess itself puts a blank before the colon),
-// "Error (no move): ..." when the engine has none, "Error (engine): ..."
-// when it stopped; anything else means nothing.
+// "Evaluation: depth 12 score cp 35 pv e7e5 g1f3" before it when the
+// engine gave a score, "Error (no move): ..." when the engine has none,
+// "Error (engine): ..." when it stopped; anything else means nothing.
 //
-// A move or "no move" counts only on the engine's turn, which begins when
+// A move, "no move" or an evaluation counts only on the engine's turn, which begins when
 // it is sent "go" or the other side's move and ends with its move: a line
 // that comes at any other time is no answer, now or later.
 class QtEngineDialogue
@@ -35,13 +37,15 @@ public:
 
     struct Answer
     {
-        enum class Kind { Nothing, Move, NoMove, EngineError };
+        enum class Kind { Nothing, Move, NoMove, EngineError, Evaluation };
 
         Kind kind = Kind::Nothing;
         // A Move's move.
         GameMove move;
         // What the person is told of a NoMove or an EngineError.
         QString reason;
+        // An Evaluation's: the engine's of the move it is about to play.
+        EngineEvaluation evaluation;
     };
 
     // What the game asking for a move comes to: the lines that set the

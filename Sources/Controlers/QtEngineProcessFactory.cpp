@@ -1,15 +1,18 @@
 #include "QtEngineProcessFactory.h"
 
+#include "Controlers/QtEngineLog.h"
+
 #include <QCoreApplication>
-#include <QDebug>
 #include <QProcess>
 #include <QTimer>
 
 #include <cassert>
 #include <utility>
 
-QtEngineProcessFactory::QtEngineProcessFactory(QString program, QStringList arguments, QString engineName)
-    : m_program(std::move(program)), m_arguments(std::move(arguments)), m_engineName(std::move(engineName))
+QtEngineProcessFactory::QtEngineProcessFactory(QString program, QStringList arguments, QString engineName,
+                                               ErrorOutput errorOutput)
+    : m_program(std::move(program)), m_arguments(std::move(arguments)), m_engineName(std::move(engineName)),
+      m_errorOutput(errorOutput)
 {
     qRegisterMetaType<QProcess::ProcessError>("ProcessError");
 }
@@ -19,11 +22,11 @@ std::unique_ptr<QIODevice> QtEngineProcessFactory::open()
     auto process = std::make_unique<QProcess>();
     QProcess* pProcess = process.get();
     connect(pProcess, &QProcess::errorOccurred, this, [this, pProcess](QProcess::ProcessError error) {
-        qDebug() << "Error occured : " << static_cast<int>(error);
-        qDebug() << pProcess->errorString();
+        qCDebug(engineLog) << "Error occurred:" << static_cast<int>(error) << pProcess->errorString();
         // A crash is told by finished(), with the exit status.
         if (error == QProcess::FailedToStart)
-            emit ended(m_engineName + " could not be started from " + m_program + ": " + pProcess->errorString());
+            emit notStarted(m_engineName + " could not be started from " + m_program + ": " + pProcess->errorString(),
+                            pProcess->errorString());
     });
     connect(pProcess, &QProcess::finished, this, [this](int exitCode, QProcess::ExitStatus status) {
         if (status == QProcess::CrashExit)
@@ -31,7 +34,10 @@ std::unique_ptr<QIODevice> QtEngineProcessFactory::open()
         else
             emit ended(m_engineName + QString(" has stopped (exit code %1).").arg(exitCode));
     });
-    process->setProcessChannelMode(QProcess::MergedChannels);
+    if (m_errorOutput == ErrorOutput::Read)
+        process->setProcessChannelMode(QProcess::MergedChannels);
+    else
+        process->setStandardErrorFile(QProcess::nullDevice());
     process->start(m_program, m_arguments, QIODevice::ReadWrite);
     return process;
 }

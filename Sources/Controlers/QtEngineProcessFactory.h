@@ -5,8 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-// An engine (our bridge in its place) as a child process, its standard
-// error merged into the output that is read.
+// An engine (our bridge in its place) as a child process.
 class QtEngineProcessFactory : public QtEngineDeviceFactory
 {
     Q_OBJECT
@@ -15,9 +14,12 @@ public:
     // How long a retired engine has to end after "quit" before it is killed.
     static constexpr int quitMilliseconds = 1000;
 
+    // Whether the engine's standard error is read with its output.
+    enum class ErrorOutput { Read, Dropped };
+
     // engineName: the engine's, in what the person is told.
-    QtEngineProcessFactory(QString program, QStringList arguments,
-                           QString engineName = QStringLiteral("GNU Chess"));
+    QtEngineProcessFactory(QString program, QStringList arguments, QString engineName = QStringLiteral("GNU Chess"),
+                           ErrorOutput errorOutput = ErrorOutput::Read);
 
     std::unique_ptr<QIODevice> open() override;
     void retire(std::unique_ptr<QIODevice> pDevice) override;
@@ -26,4 +28,5 @@ private:
     QString m_program;
     QStringList m_arguments;
     QString m_engineName;
+    ErrorOutput m_errorOutput;
 };

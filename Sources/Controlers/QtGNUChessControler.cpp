@@ -1,8 +1,8 @@
 #include "QtGNUChessControler.h"
 
+#include "Controlers/QtEngineLog.h"
 #include "Controlers/QtEngineProcessFactory.h"
 
-#include <QDebug>
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QThread>
@@ -14,11 +14,6 @@
 namespace
 {
 const QString gnuChessName = QStringLiteral("GNU Chess");
-
-QString tooLongReason(const QString& engineName)
-{
-    return engineName + QString(" wrote a line longer than %1 bytes.").arg(QtGNUChessControler::maxLineBytes);
-}
 }
 
 QtGNUChessControler::QtGNUChessControler() : QtGNUChessControler(gnuChessName, QStringList())
@@ -34,14 +29,15 @@ QtGNUChessControler::QtGNUChessControler(const QString& engineName, const QStrin
 }
 
 QtGNUChessControler::QtGNUChessControler(std::unique_ptr<QtEngineDeviceFactory> pFactory, const QString& engineName)
-    : m_factory(std::move(pFactory)), m_engineName(engineName), m_dialogue(engineName)
+    : m_engineName(engineName), m_connection(std::move(pFactory), engineName), m_dialogue(engineName)
 {
+    connect(&m_connection, &QtEngineConnection::lineRead, this, &QtGNUChessControler::receive);
+    connect(&m_connection, &QtEngineConnection::failed, this,
+            [this](const QtEngineConnection::Failure& failure) { fail(failure.reason); });
 }
 
-QtGNUChessControler::~QtGNUChessControler()
-{
-    retireEngine();
-}
+// The connection retires the engine.
+QtGNUChessControler::~QtGNUChessControler() = default;
 
 bool QtGNUChessControler::isEngineAvailable()
 {
@@ -50,11 +46,7 @@ bool QtGNUChessControler::isEngineAvailable()
 
 void QtGNUChessControler::startEngine()
 {
-    // Queued, so that the engine's last lines are read before its end is told.
-    connect(m_factory.get(), &QtEngineDeviceFactory::ended, this, &QtGNUChessControler::engineEnded,
-            Qt::QueuedConnection);
-    m_device = m_factory->open();
-    connect(m_device.get(), &QIODevice::readyRead, this, &QtGNUChessControler::readLines);
+    m_connection.open();
     m_isStarted = true;
 }
 
@@ -102,12 +94,12 @@ QtGNUChessControler::GameMove QtGNUChessControler::getMove()
     });
     std::unique_lock<std::mutex> lock(m_mutex);
     const auto isAnswered = [this] { return isStopped() || m_answer || m_hasFailed; };
-    qDebug() << "Strating to wait";
+    qCDebug(engineLog) << "Starting to wait";
     if (!m_changed.wait_for(lock, std::chrono::milliseconds(m_answerLimit), isAnswered)) {
         lock.unlock();
         report(m_engineName + QString(" has not answered for %1 s.").arg(m_answerLimit / 1000.0));
         lock.lock();
-        qDebug() << "Strating to wait";
+        qCDebug(engineLog) << "Starting to wait";
         m_changed.wait(lock, isAnswered);
     }
     if (m_answer && !isStopped()) {
@@ -141,32 +133,13 @@ void QtGNUChessControler::setAnswerLimit(int milliseconds)
 
 qint64 QtGNUChessControler::bufferedBytes() const
 {
-    return m_device ? m_device->bytesAvailable() : 0;
+    return m_connection.bufferedBytes();
 }
 
-void QtGNUChessControler::readLines()
+std::optional<EngineEvaluation> QtGNUChessControler::getLastEvaluation() const
 {
-    qDebug() << "ReadReady";
-    while (m_device && m_device->canReadLine()) {
-        // Room for one byte too many, whether the limit counts the line end or not.
-        const QByteArray line = m_device->readLine(maxLineBytes + 2);
-        if (!line.endsWith('\n') || line.size() > maxLineBytes + 1) {
-            fail(tooLongReason(m_engineName));
-            return;
-        }
-        receive(line.chopped(1));
-    }
-    if (m_device && m_device->bytesAvailable() > maxLineBytes)
-        fail(tooLongReason(m_engineName));
-}
-
-void QtGNUChessControler::engineEnded(const QString& reason)
-{
-    readLines();
-    // Its last line may have no line end.
-    if (m_device && m_device->bytesAvailable() > 0)
-        receive(m_device->readAll());
-    fail(reason);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_lastEvaluation;
 }
 
 void QtGNUChessControler::handleGameEvents()
@@ -193,13 +166,7 @@ void QtGNUChessControler::post(std::function<void()> event)
 
 void QtGNUChessControler::send(const QByteArrayList& lines)
 {
-    for (const QByteArray& text : lines) {
-        const QByteArray line = text + '\n';
-        qDebug() << "Send to GNUChess : " << line;
-        if (m_device && m_device->isWritable())
-            m_device->write(line);
-        qDebug() << "Sent";
-    }
+    m_connection.send(lines);
 }
 
 void QtGNUChessControler::sendTurn(const QByteArrayList& lines)
@@ -211,7 +178,6 @@ void QtGNUChessControler::sendTurn(const QByteArrayList& lines)
 
 void QtGNUChessControler::receive(const QByteArray& line)
 {
-    qDebug() << "Read : '" << line << "'";
     hear(m_dialogue.read(line));
 }
 
@@ -235,6 +201,11 @@ void QtGNUChessControler::hear(const QtEngineDialogue::Answer& answer)
     case Kind::EngineError:
         fail(answer.reason);
         return;
+    case Kind::Evaluation: {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_lastEvaluation = answer.evaluation;
+        return;
+    }
     }
 }
 
@@ -246,7 +217,7 @@ void QtGNUChessControler::fail(const QString& reason)
         m_hasFailed = true;
     }
     m_changed.notify_all();
-    retireEngine();
+    m_connection.retire();
 }
 
 void QtGNUChessControler::report(const QString& reason)
@@ -254,18 +225,10 @@ void QtGNUChessControler::report(const QString& reason)
     // A stopped game is being torn down: nobody waits for this engine.
     if (isStopped() || m_hasReported.exchange(true))
         return;
-    qDebug() << "Engine failed : " << reason;
+    qCDebug(engineLog) << "Engine failed:" << reason;
     if (QThread::currentThread() == thread())
         QMetaObject::invokeMethod(this, [this, reason] { emit engineFailed(reason); }, Qt::QueuedConnection);
     else
         emit engineFailed(reason);
 }
 
-void QtGNUChessControler::retireEngine()
-{
-    if (!m_device)
-        return;
-    send(m_dialogue.quit());
-    disconnect(m_device.get(), nullptr, this, nullptr);
-    m_factory->retire(std::move(m_device));
-}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Controlers/QtEngineConnection.h"
 #include "Controlers/QtEngineDeviceFactory.h"
 #include "Controlers/QtEngineDialogue.h"
 #include "Game/Boards/ChessBoard.h"
@@ -7,7 +8,6 @@
 
 #include <QByteArray>
 #include <QByteArrayList>
-#include <QIODevice>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -24,21 +24,21 @@
 // A side played by GNU Chess, spoken to in lines of text through a device
 // (QtEngineDialogue says which lines and what they mean).
 //
-// Threads: the device and the dialogue belong to the thread that created
-// the controler (the GUI thread) and nothing there ever waits. The game's
-// events, from whichever thread, join one queue that the GUI thread works
-// through in order; what the engine answers goes back to getMove() on the
-// game thread through one hand-over under the same mutex, which stop()
-// also wakes at once. Nothing of the engine's output is kept beyond the
-// line being read, and that line is bounded.
+// Threads: the connection to the engine and the dialogue belong to the
+// thread that created the controler (the GUI thread) and nothing there
+// ever waits. The game's events, from whichever thread, join one queue
+// that the GUI thread works through in order; what the engine answers
+// goes back to getMove() on the game thread through one hand-over under
+// the same mutex, which stop() also wakes at once, and so does its last
+// evaluation to whoever asks. Nothing of the engine's output is kept
+// beyond the line being read, and that line is bounded.
 class QtGNUChessControler : public QObject, public Controler<ChessBoard>
 {
     Q_OBJECT
 
 public:
     static constexpr const char* enginePath = "./data/bin/win/gnuchess.exe";
-    // No line of the dialogue comes near this: an engine that writes one is broken.
-    static constexpr qint64 maxLineBytes = 4096;
+    static constexpr qint64 maxLineBytes = QtEngineConnection::maxLineBytes;
 
     // GNU Chess, the program at enginePath.
     QtGNUChessControler();
@@ -80,14 +80,16 @@ public:
     // unfinished line of maxLineBytes. GUI thread.
     qint64 bufferedBytes() const;
 
+    // What the engine last said of a move it played, from its own side,
+    // if it says so at all. From any thread.
+    std::optional<EngineEvaluation> getLastEvaluation() const;
+
 signals:
     // At most once: the engine cannot start, stopped, has no move, wrote
     // what is no dialogue, played a move the rules refuse, or is slow.
     void engineFailed(const QString& reason);
 
 private slots:
-    void readLines();
-    void engineEnded(const QString& reason);
     void handleGameEvents();
 
 private:
@@ -105,22 +107,21 @@ private:
     // GUI thread the signal is posted so that whoever assembles the game
     // can still connect to it.
     void report(const QString& reason);
-    void retireEngine();
 
-    std::unique_ptr<QtEngineDeviceFactory> m_factory;
     const QString m_engineName;
     bool m_isStarted = false;
 
     // GUI thread only.
-    std::unique_ptr<QIODevice> m_device;
+    QtEngineConnection m_connection;
     QtEngineDialogue m_dialogue;
     ClockReader m_readClock;
 
     // Between the threads, under the mutex.
-    std::mutex m_mutex;
+    mutable std::mutex m_mutex;
     std::condition_variable m_changed;
     std::deque<std::function<void()>> m_gameEvents;
     std::optional<QtEngineDialogue::Answer> m_answer;
+    std::optional<EngineEvaluation> m_lastEvaluation;
     bool m_hasFailed = false;
 
     std::atomic<int> m_answerLimit{30000};

@@ -1,26 +1,25 @@
 #include "QtMoveSuggester.h"
 
-#include "Controlers/QtGNUChessControler.h"
 #include "Game/MoveText.h"
 
 #include <utility>
 
 QtMoveSuggester::QtMoveSuggester(std::unique_ptr<QtEngineDeviceFactory> pFactory, QString engineName)
-    : m_factory(std::move(pFactory)), m_engineName(std::move(engineName))
+    : m_engineName(std::move(engineName)), m_connection(std::move(pFactory), m_engineName)
 {
     m_timer.setSingleShot(true);
     m_timer.setInterval(defaultTimeLimit);
     connect(&m_timer, &QTimer::timeout, this, [this] {
         fail(m_engineName + QString(" suggested no move within %1 s.").arg(m_timer.interval() / 1000.0));
     });
-    // Direct: an end told later could fall on the next request's engine.
-    connect(m_factory.get(), &QtEngineDeviceFactory::ended, this, &QtMoveSuggester::engineEnded);
+    connect(&m_connection, &QtEngineConnection::lineRead, this,
+            [this](const QByteArray& line) { hear(m_dialogue->read(line)); });
+    connect(&m_connection, &QtEngineConnection::failed, this,
+            [this](const QtEngineConnection::Failure& failure) { fail(failure.reason); });
 }
 
-QtMoveSuggester::~QtMoveSuggester()
-{
-    retireEngine();
-}
+// The connection sends the engine away.
+QtMoveSuggester::~QtMoveSuggester() = default;
 
 void QtMoveSuggester::suggest(const std::vector<GameMove>& moves, int sideToMove, const FenPosition& start)
 {
@@ -45,46 +44,15 @@ void QtMoveSuggester::suggest(const std::vector<GameMove>& moves, int sideToMove
     for (const GameMove& move : moves)
         lines.append(QByteArray::fromStdString(writeMove(move)));
     lines.append("go");
-    m_device = m_factory->open();
-    connect(m_device.get(), &QIODevice::readyRead, this, &QtMoveSuggester::readLines);
-    send(lines);
+    m_connection.open();
+    m_connection.send(lines);
     m_timer.start();
 }
 
 void QtMoveSuggester::cancel()
 {
     m_timer.stop();
-    retireEngine();
-}
-
-void QtMoveSuggester::readLines()
-{
-    // The engine player's bound: no line of the dialogue comes near it.
-    const qint64 maxLineBytes = QtGNUChessControler::maxLineBytes;
-    const QString tooLong = m_engineName + QString(" wrote a line longer than %1 bytes.").arg(maxLineBytes);
-    while (m_device && m_device->canReadLine()) {
-        // Room for one byte too many, whether the limit counts the line end or not.
-        const QByteArray line = m_device->readLine(maxLineBytes + 2);
-        if (!line.endsWith('\n') || line.size() > maxLineBytes + 1) {
-            fail(tooLong);
-            return;
-        }
-        hear(m_dialogue->read(line));
-    }
-    if (m_device && m_device->bytesAvailable() > maxLineBytes)
-        fail(tooLong);
-}
-
-void QtMoveSuggester::engineEnded(const QString& reason)
-{
-    if (!m_device)
-        return;
-    readLines();
-    // Its last line may have no line end.
-    if (m_device && m_device->bytesAvailable() > 0)
-        hear(m_dialogue->read(m_device->readAll()));
-    if (m_device)
-        fail(reason);
+    m_connection.retire();
 }
 
 void QtMoveSuggester::hear(const QtEngineDialogue::Answer& answer)
@@ -92,6 +60,8 @@ void QtMoveSuggester::hear(const QtEngineDialogue::Answer& answer)
     using Kind = QtEngineDialogue::Answer::Kind;
     switch (answer.kind) {
     case Kind::Nothing:
+    // A suggestion shows the move only.
+    case Kind::Evaluation:
         return;
     case Kind::Move:
         cancel();
@@ -108,21 +78,4 @@ void QtMoveSuggester::fail(const QString& reason)
 {
     cancel();
     emit failed(reason);
-}
-
-void QtMoveSuggester::retireEngine()
-{
-    if (!m_device)
-        return;
-    send({"quit"});
-    disconnect(m_device.get(), nullptr, this, nullptr);
-    m_factory->retire(std::move(m_device));
-}
-
-void QtMoveSuggester::send(const QByteArrayList& lines)
-{
-    for (const QByteArray& line : lines) {
-        if (m_device->isWritable())
-            m_device->write(line + '\n');
-    }
 }

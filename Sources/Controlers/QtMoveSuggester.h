@@ -1,13 +1,12 @@
 #pragma once
 
+#include "Controlers/QtEngineConnection.h"
 #include "Controlers/QtEngineDeviceFactory.h"
 #include "Controlers/QtEngineDialogue.h"
 #include "Game/Boards/ChessBoard.h"
 #include "Game/FenWriter.h"
 #include "Game/Move.h"
 
-#include <QByteArrayList>
-#include <QIODevice>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -40,7 +39,7 @@ public:
     // The move for the side to move after these moves from the start.
     void suggest(const std::vector<GameMove>& moves, int sideToMove, const FenPosition& start = standardPosition());
     void cancel();
-    bool isAsking() const { return m_device != nullptr; }
+    bool isAsking() const { return m_connection.isOpen(); }
     void setTimeLimit(int milliseconds) { m_timer.setInterval(milliseconds); }
 
 signals:
@@ -49,17 +48,11 @@ signals:
     void failed(const QString& reason);
 
 private:
-    void readLines();
-    void engineEnded(const QString& reason);
     void hear(const QtEngineDialogue::Answer& answer);
     void fail(const QString& reason);
-    // Sends "quit" and hands the engine back; nothing more is heard of it.
-    void retireEngine();
-    void send(const QByteArrayList& lines);
 
-    std::unique_ptr<QtEngineDeviceFactory> m_factory;
     QString m_engineName;
-    std::unique_ptr<QIODevice> m_device;
+    QtEngineConnection m_connection;
     // What the engine's lines mean, for the request under way.
     std::optional<QtEngineDialogue> m_dialogue;
     QTimer m_timer;

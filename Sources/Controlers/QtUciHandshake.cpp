@@ -1,14 +1,10 @@
 #include "QtUciHandshake.h"
 
-#include <QCoreApplication>
+#include "Controlers/QtEngineProcessFactory.h"
+
 #include <QFileInfo>
 
-namespace {
-
-// As long as a retired engine has to end after "quit".
-const int quitMilliseconds = 1000;
-
-}
+#include <memory>
 
 QtUciHandshake::QtUciHandshake(QObject* pParent) : QObject(pParent)
 {
@@ -37,55 +33,52 @@ void QtUciHandshake::check(const QString& program)
     m_program = program;
     m_name.clear();
     m_answerBytes = 0;
-    m_process = new QProcess(this);
-    connect(m_process, &QProcess::readyReadStandardOutput, this, &QtUciHandshake::readAnswer);
-    connect(m_process, &QProcess::finished, this, &QtUciHandshake::processEnded);
-    connect(m_process, &QProcess::errorOccurred, this, &QtUciHandshake::processFailed);
     // Its standard error would only get in the way of the answer.
-    m_process->setStandardErrorFile(QProcess::nullDevice());
-    m_process->start(program, QStringList(), QIODevice::ReadWrite);
-    // A program that cannot be started may be refused at once, within start().
-    if (!m_process)
-        return;
-    // Waits in the process until the program has started.
-    m_process->write("uci\n");
+    auto factory = std::make_unique<QtEngineProcessFactory>(program, QStringList(), program,
+                                                            QtEngineProcessFactory::ErrorOutput::Dropped);
+    m_connection = new QtEngineConnection(std::move(factory), program, this);
+    connect(m_connection, &QtEngineConnection::lineRead, this, &QtUciHandshake::hear);
+    connect(m_connection, &QtEngineConnection::failed, this, &QtUciHandshake::engineFailed);
+    m_connection->open();
+    m_connection->send({"uci"});
     m_timer.start();
 }
 
-void QtUciHandshake::readAnswer()
+void QtUciHandshake::hear(const QByteArray& text)
 {
-    while (m_process && m_process->canReadLine()) {
-        const QByteArray line = m_process->readLine(maxAnswerBytes).trimmed();
-        m_answerBytes += line.size() + 1;
-        if (line.startsWith("id name "))
-            m_name = QString::fromUtf8(line.mid(8)).trimmed();
-        if (line == "uciok") {
-            const QString program = m_program;
-            const QString name = m_name.isEmpty() ? QFileInfo(program).fileName() : m_name;
-            retire();
-            emit accepted(program, name);
-            return;
-        }
+    const QByteArray line = text.trimmed();
+    m_answerBytes += text.size() + 1;
+    if (line.startsWith("id name "))
+        m_name = QString::fromUtf8(line.mid(8)).trimmed();
+    if (line == "uciok") {
+        const QString program = m_program;
+        const QString name = m_name.isEmpty() ? QFileInfo(program).fileName() : m_name;
+        retire();
+        emit accepted(program, name);
+        return;
     }
-    if (m_process && m_answerBytes + m_process->bytesAvailable() > maxAnswerBytes)
+    if (m_answerBytes > maxAnswerBytes)
         refuse(tr("%1 wrote more than %2 KB without \"uciok\": it is no UCI engine.")
                    .arg(m_program)
                    .arg(maxAnswerBytes / 1024));
 }
 
-void QtUciHandshake::processEnded()
+void QtUciHandshake::engineFailed(const QtEngineConnection::Failure& failure)
 {
-    // A last "uciok" may come with the end.
-    readAnswer();
-    if (m_process)
+    using Kind = QtEngineConnection::Failure::Kind;
+    switch (failure.kind) {
+    case Kind::NotStarted:
+        refuse(tr("%1 cannot be started: %2").arg(m_program, failure.error));
+        return;
+    case Kind::Ended:
         refuse(tr("%1 ended without answering \"uci\" with \"uciok\": it is no UCI engine.").arg(m_program));
-}
-
-void QtUciHandshake::processFailed(QProcess::ProcessError error)
-{
-    // A crash is told by finished().
-    if (error == QProcess::FailedToStart)
-        refuse(tr("%1 cannot be started: %2").arg(m_program, m_process->errorString()));
+        return;
+    case Kind::LineTooLong:
+        refuse(tr("%1 wrote a line longer than %2 bytes without \"uciok\": it is no UCI engine.")
+                   .arg(m_program)
+                   .arg(QtEngineConnection::maxLineBytes));
+        return;
+    }
 }
 
 void QtUciHandshake::refuse(const QString& reason)
@@ -98,20 +91,9 @@ void QtUciHandshake::refuse(const QString& reason)
 void QtUciHandshake::retire()
 {
     m_timer.stop();
-    if (!m_process)
+    if (!m_connection)
         return;
-    QProcess* process = m_process;
-    m_process = nullptr;
-    disconnect(process, nullptr, this, nullptr);
-    if (process->state() == QProcess::NotRunning) {
-        process->deleteLater();
-        return;
-    }
-    process->write("quit\n");
-    process->closeWriteChannel();
-    process->closeReadChannel(QProcess::StandardOutput);
-    // The application's until it ends, so that the end of the program ends it at the latest.
-    process->setParent(QCoreApplication::instance());
-    connect(process, &QProcess::finished, process, &QObject::deleteLater);
-    QTimer::singleShot(quitMilliseconds, process, &QProcess::kill);
+    m_connection->retire();
+    m_connection->deleteLater();
+    m_connection = nullptr;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "Controlers/QtEngineConnection.h"
+
+#include <QByteArray>
 #include <QObject>
-#include <QProcess>
 #include <QString>
 #include <QTimer>
 
@@ -21,7 +23,7 @@ public:
     ~QtUciHandshake() override;
 
     void setTimeout(int milliseconds);
-    bool isChecking() const { return m_process != nullptr; }
+    bool isChecking() const { return m_connection != nullptr; }
     // Starts checking the program; a check still running is given up.
     void check(const QString& program);
 
@@ -32,14 +34,15 @@ signals:
     void refused(const QString& program, const QString& reason);
 
 private:
-    void readAnswer();
-    void processEnded();
-    void processFailed(QProcess::ProcessError error);
+    void hear(const QByteArray& line);
+    void engineFailed(const QtEngineConnection::Failure& failure);
     void refuse(const QString& reason);
-    // Says "quit" and leaves the program a moment to end before it is killed.
+    // Sends the program away; nothing more is heard of it.
     void retire();
 
-    QProcess* m_process = nullptr;
+    // One for each program checked, as each has a factory of its own; a
+    // Qt child, deleted later, since a verdict may be told while it reads.
+    QtEngineConnection* m_connection = nullptr;
     QTimer m_timer;
     QString m_program;
     QString m_name;

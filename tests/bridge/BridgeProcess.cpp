@@ -26,7 +26,10 @@ void BridgeProcess::send(const std::string& line)
 std::string BridgeProcess::readMove(std::chrono::milliseconds timeout)
 {
     const std::string prefix = "My move is: ";
-    const std::optional<std::string> line = readLine(timeout);
+    std::optional<std::string> line = readLine(timeout);
+    // The engine's evaluation, when it gave one, comes just before the move.
+    if (line && line->rfind(kEvaluationPrefix, 0) == 0)
+        line = readLine(timeout);
     if (!line) {
         ADD_FAILURE() << "no line from the bridge within " << timeout.count() << " ms";
         return {};

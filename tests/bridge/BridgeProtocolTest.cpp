@@ -250,6 +250,46 @@ TEST_F(BridgeWithFakeEngine, ReportsEveryFormOfNoMoveAndStaysForQuit)
     }
 }
 
+// The engine's own evaluation of its move comes just before the move: from
+// the last "info" line of the search with a score, of its best line when it
+// searches several, and not at all when it gave no score or has no move.
+TEST_F(BridgeWithFakeEngine, ReportsTheEvaluationOfTheMoveBeforeIt)
+{
+    const std::string move = "My move is: e2e4";
+    struct Case
+    {
+        const char* name;
+        std::string search;
+        std::vector<std::string> said;
+    };
+    const Case cases[] = {
+        {"no score", "info depth 5 seldepth 7 time 10 nodes 900 nps 0\nbestmove e2e4", {move}},
+        {"Stockfish, the last of several lines with a bound",
+         "info depth 7 seldepth 9 multipv 1 score cp 20 nodes 100 nps 1000 pv d2d4 d7d5\n"
+         "info depth 8 seldepth 10 multipv 1 score cp 31 upperbound nodes 300 nps 1000 pv e2e4 e7e5\n"
+         "info depth 8 seldepth 10 multipv 2 score cp 5 nodes 300 nps 1000 pv c2c4\n"
+         "bestmove e2e4 ponder e7e5",
+         {"Evaluation: depth 8 score cp 31 upperbound pv e2e4 e7e5", move}},
+        {"GNU Chess, lines without a score after it",
+         "info depth 6\ninfo depth 6 seldepth 12 score cp -40 time 4 nodes 3331 pv e2e4 b8c6\n"
+         "info depth 6 seldepth 12 time 10 nodes 9447 nps 0\ninfo time 10 nodes 9447 nps 0 cpuload 571\n"
+         "info hashfull 3\nbestmove e2e4 ponder b8c6",
+         {"Evaluation: depth 6 score cp -40 pv e2e4 b8c6", move}},
+        {"being mated", "info depth 9 score mate -2 pv e2e4 d8h4\nbestmove e2e4",
+         {"Evaluation: depth 9 score mate -2 pv e2e4 d8h4", move}},
+        {"no move", "info depth 0 score mate 0\nbestmove (none)", {kNoMoveLine}},
+    };
+    for (const Case& c : cases) {
+        BridgeProcess bridge(environment({{"FAKE_ENGINE_ON_GO", c.search}}));
+        bridge.send("white");
+        bridge.send("go");
+        for (const std::string& line : c.said)
+            EXPECT_EQ(bridge.readLine(), line) << c.name;
+        EXPECT_EQ(bridge.readLine(200ms), std::nullopt) << c.name;
+        expectCleanQuit(bridge);
+    }
+}
+
 TEST_F(BridgeWithFakeEngine, AnswersUnknownLinesAndCarriesOn)
 {
     BridgeProcess bridge(environment());

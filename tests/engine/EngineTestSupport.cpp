@@ -2,6 +2,7 @@
 
 #include "Game/MoveText.h"
 
+#include <QLoggingCategory>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -36,13 +37,14 @@ void notifyFromGameThread(QtGNUChessControler& controler, const CMove& move)
 
 void DebugLog::install()
 {
+    QLoggingCategory::setFilterRules(QStringLiteral("sixtyfour.engine.debug=true"));
     previousHandler = qInstallMessageHandler(keepMessage);
 }
 
 int DebugLog::countPasses()
 {
     std::lock_guard<std::mutex> lock(messagesMutex);
-    return static_cast<int>(debugMessages.count(QStringLiteral("Strating to wait")));
+    return static_cast<int>(debugMessages.count(QStringLiteral("Starting to wait")));
 }
 
 QStringList DebugLog::messages()

@@ -121,7 +121,7 @@ private:
     std::thread m_thread;
 };
 
-// Debug messages of the controlers, kept instead of printed.
+// Debug messages of the controlers, turned on and kept instead of printed.
 class DebugLog
 {
 public:

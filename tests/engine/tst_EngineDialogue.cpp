@@ -13,8 +13,8 @@
 //   < TEXT           the engine wrote the line TEXT ("\r" and "\0" as such)
 //   repeat N STEP    STEP, N times
 // Transcript: "> LINE" for each line sent, then for what a step comes to
-// "move white e2e4", "no move: REASON" or "error: REASON" (nothing for
-// nothing).
+// "move white e2e4", "no move: REASON", "error: REASON" or "evaluation
+// depth 12 score cp 35 pv e7e5" (nothing for nothing).
 
 #include "Controlers/QtEngineDialogue.h"
 #include "Game/MoveText.h"
@@ -39,6 +39,8 @@ QString describe(const Answer& answer)
         return "no move: " + answer.reason;
     case Kind::EngineError:
         return "error: " + answer.reason;
+    case Kind::Evaluation:
+        return "evaluation " + QString::fromStdString(writeEngineEvaluation(answer.evaluation));
     }
     return {};
 }
@@ -217,6 +219,21 @@ void TestEngineDialogue::transcript_data()
     QTest::newRow("a move that cannot be read")
         << asWhite + QStringList{"< My move is: z9z9"}
         << opened + QStringList{"error: GNU Chess sent a move that cannot be read: 'z9z9'."};
+
+    // The engine's evaluation of the move it is about to play.
+    QTest::newRow("evaluation before the move")
+        << QStringList{"color 1", "white e2e4", "< Evaluation: depth 12 score cp -35 pv e7e5 g1f3", "ask",
+                       "< My move is: e7e5"}
+        << QStringList{"> e2e4", "evaluation depth 12 score cp -35 pv e7e5 g1f3", "move black e7e5"};
+    QTest::newRow("evaluation of a mate, with a bound and a carriage return")
+        << asWhite + QStringList{"< Evaluation: depth 9 score mate 2 lowerbound pv d1d8\\r", "< My move is: d1d8"}
+        << opened + QStringList{"evaluation depth 9 score mate 2 lowerbound pv d1d8", "move white d1d8"};
+    QTest::newRow("evaluation off its turn means nothing")
+        << QStringList{"color 1", "< Evaluation: depth 12 score cp 35 pv e7e5", "white e2e4", "< My move is: e7e5"}
+        << QStringList{"> e2e4", "move black e7e5"};
+    QTest::newRow("evaluation without a score means nothing")
+        << asWhite + QStringList{"< Evaluation: depth 12", "< Evaluation: score cp x", "< My move is: e2e4"}
+        << opened + QStringList{"move white e2e4"};
 
     // The bound on lines without a move.
     const QString tooMany = "error: GNU Chess wrote more than 300 lines without a move.";

@@ -32,6 +32,7 @@ private slots:
     void endOfTheEngineIsToldOnceAfterItsLastLine();
     void lineBeforeItsTurnIsNoAnswer();
     void noMoveIsToldOnlyWhenTheGameAsks();
+    void keepsTheLastEvaluationOfItsMoves();
 
 private:
     // The engine plays Black and has been sent White's e2e4.
@@ -208,6 +209,54 @@ void TestEngineLink::noMoveIsToldOnlyWhenTheGameAsks()
     QTRY_COMPARE(m_failures->reasons(),
                  QStringList{"GNU Chess has no move to play: the engine has no move in this position"});
     QVERIFY(!request.isDone());
+}
+
+namespace
+{
+// Read from the game thread, as a draw offer would ask it.
+QString lastEvaluation(const QtGNUChessControler& controler)
+{
+    std::optional<EngineEvaluation> evaluation;
+    std::thread gameThread([&] { evaluation = controler.getLastEvaluation(); });
+    gameThread.join();
+    return evaluation ? QString::fromStdString(writeEngineEvaluation(*evaluation)) : QString("none");
+}
+}
+
+// An evaluation counts on the engine's turn only, and is kept until the
+// next one, whatever moves come without one.
+void TestEngineLink::keepsTheLastEvaluationOfItsMoves()
+{
+    m_controler->setColor(1);
+    engine().say("Evaluation: depth 3 score cp 10 pv e7e5\n");
+    QCOMPARE(lastEvaluation(*m_controler), QString("none"));
+    struct Turn
+    {
+        const char* whiteMove;
+        QByteArray said;
+        const char* blackMove;
+        QString kept;
+    };
+    const QString first = "depth 12 score cp -35 upperbound pv e7e5 g1f3";
+    const Turn turns[] = {
+        {"e2e4", "Evaluation: depth 12 score cp -35 upperbound pv e7e5 g1f3\nMy move is: e7e5\n", "e7e5", first},
+        {"g1f3", "My move is: b8c6\n", "b8c6", first},
+        {"f1c4", "Evaluation: depth 9 score mate -3 pv g8f6 f3g5\nEvaluation: depth 10 score cp -20 pv g8f6\n"
+                 "My move is: g8f6\n",
+         "g8f6", "depth 10 score cp -20 pv g8f6"},
+    };
+    for (const Turn& turn : turns) {
+        notifyFromGameThread(*m_controler, moveOf(turn.whiteMove, 0));
+        // White's move reached the engine: its turn has begun.
+        QTRY_VERIFY(m_log.received.endsWith(QByteArray(turn.whiteMove) + '\n'));
+        engine().say(turn.said);
+        notifyFromGameThread(*m_controler, moveOf(turn.blackMove, 1));
+        QCOMPARE(lastEvaluation(*m_controler), turn.kept);
+        // Its turn is over: no news.
+        engine().say("Evaluation: depth 1 score cp 500 pv a7a6\n");
+        QCOMPARE(lastEvaluation(*m_controler), turn.kept);
+    }
+    QCOMPARE(m_failures->reasons(), QStringList());
 }
 
 REGISTER_QT_GUILESS_TEST(tst_EngineLink, TestEngineLink)

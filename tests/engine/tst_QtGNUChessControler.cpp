@@ -315,9 +315,9 @@ void TestQtGNUChessControler::everyStepIsLogged()
     const QStringList expected = {"Send to GNUChess :  \"white\\n\"",
                                   "Sent",
                                   "Send to GNUChess :  \"go\\n\"",
-                                  "Strating to wait",
+                                  "Starting to wait",
                                   "ReadReady",
-                                  "Read : ' \"My move is: e2e4\" '"};
+                                  "Read: \"My move is: e2e4\""};
     for (const QString& message : expected)
         QVERIFY2(messages.contains(message), qPrintable("missing debug message: " + message));
 }
@@ -388,7 +388,7 @@ void TestQtGNUChessControler::engineThatCannotStartIsReportedAndNothingSpins()
     QTRY_COMPARE(m_failures->reasons().size(), 1);
     QVERIFY2(m_failures->reasons().first().startsWith("GNU Chess could not be started from ./data/bin/win/gnuchess.exe"),
              qPrintable(m_failures->reasons().first()));
-    QVERIFY(DebugLog::messages().filter(QStringLiteral("Error occured :  0")).size() >= 1);
+    QVERIFY(DebugLog::messages().filter(QStringLiteral("Error occurred: 0")).size() >= 1);
     verifyParked(request);
     verifyStopsPromptly(request);
     QCOMPARE(m_failures->reasons().size(), 1);

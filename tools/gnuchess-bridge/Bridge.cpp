@@ -100,6 +100,8 @@ void Bridge::finishSearch(const UciEngine::SearchResult& result)
         return;
     }
     m_dialogue.addEngineMove(*result.move);
+    if (result.evaluation)
+        say("Evaluation: " + writeEngineEvaluation(*result.evaluation));
     say("My move is: " + *result.move);
 }
 

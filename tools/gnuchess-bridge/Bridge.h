@@ -13,6 +13,8 @@
 // Runs the bridge: reads the player's lines from standard input, lets the
 // engine think when the dialogue says so, and writes the answers to standard
 // output, one flushed line each:
+//   Evaluation: depth 12 score cp 35 pv e7e5 g1f3   (before a move whose search gave a score:
+//                                   the engine's last, from its own side, as UCI words it)
 //   My move is: e7e5
 //   Error (no move): the engine has no move in this position
 //   Error (unknown command): <line>   (or what was wrong with a line too long to repeat)

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <poll.h>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -49,14 +50,21 @@ void UciEngine::restart(std::chrono::milliseconds timeout)
 void UciEngine::startSearch(const std::string& uciPosition, std::chrono::milliseconds moveTime,
                             std::optional<int> depth)
 {
-    send(uciPosition);
-    send("go movetime " + std::to_string(moveTime.count()) + (depth ? " depth " + std::to_string(*depth) : ""));
+    startSearch(uciPosition,
+                "go movetime " + std::to_string(moveTime.count()) + (depth ? " depth " + std::to_string(*depth) : ""));
 }
 
 void UciEngine::startSearch(const std::string& uciPosition, const SearchClock& clock, std::optional<int> depth)
 {
+    startSearch(uciPosition, "go " + clock.uciLimits() + (depth ? " depth " + std::to_string(*depth) : ""));
+}
+
+void UciEngine::startSearch(const std::string& uciPosition, const std::string& go)
+{
+    // A search tried again after a crash starts its evaluation afresh too.
+    m_evaluation.reset();
     send(uciPosition);
-    send("go " + clock.uciLimits() + (depth ? " depth " + std::to_string(*depth) : ""));
+    send(go);
 }
 
 void UciEngine::readOutput()
@@ -72,10 +80,18 @@ void UciEngine::readOutput()
 std::optional<UciEngine::SearchResult> UciEngine::takeSearchResult()
 {
     while (std::optional<std::string> line = m_process.output().takeLine()) {
+        if (startsWithWord(*line, "info")) {
+            // With several lines searched, the best one's is the engine's evaluation.
+            const std::optional<EngineEvaluation> evaluation = parseEngineEvaluation(*line);
+            if (evaluation && evaluation->multipv == 1)
+                m_evaluation = evaluation;
+        }
         if (startsWithWord(*line, "bestmove")) {
             // Nothing more is asked of it until the next search.
             m_process.pause();
-            return parseBestMove(*line);
+            SearchResult result = parseBestMove(*line);
+            result.evaluation = std::exchange(m_evaluation, std::nullopt);
+            return result;
         }
     }
     return std::nullopt;
@@ -99,7 +115,9 @@ UciEngine::SearchResult UciEngine::parseBestMove(const std::string& line)
     // 6.2.7 says "a1a1" instead. A move to its own square is never legal.
     if (!GameRecord::isCoordinateMove(move) || move.compare(0, 2, move, 2, 2) == 0)
         return {};
-    return {GameRecord::normalisedMove(move)};
+    SearchResult result;
+    result.move = GameRecord::normalisedMove(move);
+    return result;
 }
 
 void UciEngine::send(const std::string& line)

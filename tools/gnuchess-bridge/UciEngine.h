@@ -4,6 +4,7 @@
 #include "EngineLevel.h"
 #include "UciOptions.h"
 #include "SearchClock.h"
+#include "Uci/EngineEvaluation.h"
 
 #include <chrono>
 #include <optional>
@@ -17,10 +18,12 @@ class UciEngine
 {
 public:
     // How a search ended: a move, or none when the side to move is mated or
-    // stalemated.
+    // stalemated, and what the engine last said of its best line, if it
+    // gave a score.
     struct SearchResult
     {
         std::optional<std::string> move;
+        std::optional<EngineEvaluation> evaluation;
     };
 
     // How to start an engine and what it needs to be told.
@@ -78,7 +81,11 @@ private:
     // Reads the options the engine offers on the way.
     void waitForLine(const std::string& expected, std::chrono::milliseconds timeout);
 
+    void startSearch(const std::string& uciPosition, const std::string& go);
+
     ChildProcess m_process;
+    // The running search's, from its latest "info" line with a score.
+    std::optional<EngineEvaluation> m_evaluation;
     Program m_program;
     EngineLevel m_level;
     UciOptions m_options;

@@ -10,6 +10,7 @@
 namespace {
 
 const std::string kMovePrefix = "My move is: ";
+const std::string kEvaluationPrefix = "Evaluation: ";
 
 // Each engine thinks a fraction of a second; this is only a guard against a
 // bridge that hangs.
@@ -112,7 +113,11 @@ std::optional<std::string> LevelMatch::readLine(ChildProcess& bridge)
 {
     LineReader& output = bridge.output();
     while (true) {
-        if (std::optional<std::string> line = output.takeLine())
+        std::optional<std::string> line = output.takeLine();
+        // The engine's evaluation of its move says nothing of the game's result.
+        if (line && line->rfind(kEvaluationPrefix, 0) == 0)
+            continue;
+        if (line)
             return line;
         pollfd watched{output.fd(), POLLIN, 0};
         if (::poll(&watched, 1, kAnswerLimitMs) <= 0 || !output.fill())

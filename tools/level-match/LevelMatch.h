@@ -45,7 +45,8 @@ public:
 
 private:
     std::unique_ptr<ChildProcess> startBridge(int level) const;
-    // The bridge's next line, or none once it has said nothing for a while.
+    // The bridge's next line but its evaluations, or none once it has said
+    // nothing for a while.
     static std::optional<std::string> readLine(ChildProcess& bridge);
 
     Settings m_settings;

@@ -1,0 +1,3 @@
+#include "QtEngineLog.h"
+
+Q_LOGGING_CATEGORY(engineLog, "sixtyfour.engine", QtWarningMsg)

@@ -1,0 +1,98 @@
+#include "EngineEvaluation.h"
+
+#include <sstream>
+#include <stdexcept>
+
+namespace
+{
+// The words that begin a field of an "info" line: a principal variation ends at the next one.
+bool isInfoKeyword(const std::string& word)
+{
+    static const char* const keywords[] = {"depth",  "seldepth", "time",       "nodes",    "pv",
+                                           "multipv", "score",   "currmove",   "currmovenumber", "hashfull",
+                                           "nps",    "tbhits",   "sbhits",     "cpuload",  "string",
+                                           "refutation", "currline", "wdl"};
+    for (const char* keyword : keywords) {
+        if (word == keyword)
+            return true;
+    }
+    return false;
+}
+
+bool readNumber(std::istringstream& words, int& number)
+{
+    std::string word;
+    if (!(words >> word))
+        return false;
+    try {
+        std::size_t used = 0;
+        number = std::stoi(word, &used);
+        return used == word.size();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+}
+
+bool EngineEvaluation::operator==(const EngineEvaluation& other) const
+{
+    return depth == other.depth && score == other.score && value == other.value && bound == other.bound
+        && multipv == other.multipv && pv == other.pv;
+}
+
+std::optional<EngineEvaluation> parseEngineEvaluation(const std::string& line)
+{
+    std::istringstream words(line);
+    EngineEvaluation evaluation;
+    bool hasScore = false;
+    std::string word;
+    bool isPending = false;
+    while (isPending || words >> word) {
+        isPending = false;
+        if (word == "info")
+            continue;
+        // The rest of the line is free text, which may hold any word.
+        if (word == "string")
+            break;
+        if (word == "depth" || word == "multipv") {
+            if (!readNumber(words, word == "depth" ? evaluation.depth : evaluation.multipv))
+                return std::nullopt;
+        } else if (word == "score") {
+            std::string kind;
+            words >> kind;
+            if (kind != "cp" && kind != "mate")
+                return std::nullopt;
+            evaluation.score = kind == "cp" ? EngineEvaluation::Score::Centipawns : EngineEvaluation::Score::Mate;
+            if (!readNumber(words, evaluation.value))
+                return std::nullopt;
+            hasScore = true;
+        } else if (word == "lowerbound" || word == "upperbound") {
+            evaluation.bound = word == "lowerbound" ? EngineEvaluation::Bound::Lower : EngineEvaluation::Bound::Upper;
+        } else if (word == "pv") {
+            evaluation.pv.clear();
+            while (words >> word && !isInfoKeyword(word))
+                evaluation.pv.push_back(word);
+            isPending = static_cast<bool>(words);
+        }
+    }
+    if (!hasScore)
+        return std::nullopt;
+    return evaluation;
+}
+
+std::string writeEngineEvaluation(const EngineEvaluation& evaluation)
+{
+    std::string text = "depth " + std::to_string(evaluation.depth);
+    if (evaluation.multipv != 1)
+        text += " multipv " + std::to_string(evaluation.multipv);
+    text += evaluation.score == EngineEvaluation::Score::Centipawns ? " score cp " : " score mate ";
+    text += std::to_string(evaluation.value);
+    if (evaluation.bound != EngineEvaluation::Bound::Exact)
+        text += evaluation.bound == EngineEvaluation::Bound::Lower ? " lowerbound" : " upperbound";
+    if (!evaluation.pv.empty()) {
+        text += " pv";
+        for (const std::string& move : evaluation.pv)
+            text += ' ' + move;
+    }
+    return text;
+}
