@@ -93,14 +93,23 @@ QtGNUChessControler::GameMove QtGNUChessControler::getMove()
         hear(ask.answer);
     });
     std::unique_lock<std::mutex> lock(m_mutex);
-    const auto isAnswered = [this] { return isStopped() || m_answer || m_hasFailed; };
+    // A move that comes during a pause waits for the game to go on.
+    const auto isAnswered = [this] { return isStopped() || m_hasFailed || (m_answer && !m_isPaused); };
+    const auto limit = std::chrono::milliseconds(m_answerLimit);
+    auto deadline = std::chrono::steady_clock::now() + limit;
+    bool isReportedSlow = false;
     qCDebug(engineLog) << "Starting to wait";
-    if (!m_changed.wait_for(lock, std::chrono::milliseconds(m_answerLimit), isAnswered)) {
-        lock.unlock();
-        report(m_engineName + QString(" has not answered for %1 s.").arg(m_answerLimit / 1000.0));
-        lock.lock();
-        qCDebug(engineLog) << "Starting to wait";
-        m_changed.wait(lock, isAnswered);
+    while (!isAnswered()) {
+        if (m_isPaused || isReportedSlow) {
+            // No time counts against the engine while the game is paused.
+            m_changed.wait(lock);
+            deadline = std::chrono::steady_clock::now() + limit;
+        } else if (m_changed.wait_until(lock, deadline) == std::cv_status::timeout && !isAnswered() && !m_isPaused) {
+            lock.unlock();
+            report(m_engineName + QString(" has not answered for %1 s.").arg(m_answerLimit / 1000.0));
+            lock.lock();
+            isReportedSlow = true;
+        }
     }
     if (m_answer && !isStopped()) {
         const QtEngineDialogue::Answer answer = *m_answer;
@@ -115,6 +124,15 @@ QtGNUChessControler::GameMove QtGNUChessControler::getMove()
     // After a failure no move will come.
     m_changed.wait(lock, [this] { return isStopped(); });
     return GameMove();
+}
+
+void QtGNUChessControler::setPaused(bool isPaused)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_isPaused = isPaused;
+    }
+    m_changed.notify_all();
 }
 
 void QtGNUChessControler::stop()

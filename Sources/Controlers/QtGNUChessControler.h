@@ -71,6 +71,8 @@ public:
     // a failure it only waits for stop().
     GameMove getMove() override;
     void stop() override;
+    // While paused, a move the engine gives waits and its time to answer does not run.
+    void setPaused(bool isPaused);
 
     // How long the engine may take to move before the person is told (it
     // may still move later).
@@ -123,6 +125,7 @@ private:
     std::optional<QtEngineDialogue::Answer> m_answer;
     std::optional<EngineEvaluation> m_lastEvaluation;
     bool m_hasFailed = false;
+    bool m_isPaused = false;
 
     std::atomic<int> m_answerLimit{30000};
     std::atomic<bool> m_hasReported{false};

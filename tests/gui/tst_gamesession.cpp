@@ -216,7 +216,7 @@ void GameSessionTest::takeBackShowsTheGameOnANewView()
 {
     GameSession session(GameSetup{});
     QSignalSpy replaced(&session, &GameSession::viewReplaced);
-    QSignalSpy canTakeBack(&session, &GameSession::canTakeBackChanged);
+    QSignalSpy actions(&session, &GameSession::actionsChanged);
     QPointer<Qt2DDisplay> first = session.getView();
     first->show();
     session.start();
@@ -224,7 +224,7 @@ void GameSessionTest::takeBackShowsTheGameOnANewView()
     QTRY_VERIFY(board::hasPiece(first, "e2", White, Pawn));
     board::drag(first, "e2", "e4");
     QTRY_VERIFY(session.canTakeBack());
-    QVERIFY(!canTakeBack.isEmpty() && canTakeBack.last().at(0).toBool());
+    QVERIFY(!actions.isEmpty());
 
     session.takeBack();
 
@@ -374,10 +374,11 @@ void GameSessionTest::engineAnswersADrawOffer()
     QVERIFY(shown.isReady());
     QVERIFY(shown.play("e2", "e4"));
     QTRY_COMPARE(shown.session.getStatus(), QStringLiteral("White to move"));
+    QSignalSpy statuses(&shown.session, &GameSession::statusChanged);
 
     shown.session.offerDraw();
 
-    QTRY_COMPARE(shown.session.getStatus(), status);
+    QTRY_VERIFY(!statuses.isEmpty() && statuses.last().at(0).toString() == status);
 }
 
 void GameSessionTest::pauseHoldsTheClocksTheBoardAndTheEngine()

@@ -71,9 +71,11 @@ QStringList markedSquares(const Qt2DDisplay* pView, Qt2DMarks::Layer layer)
     return squares;
 }
 
-// The roster of a casual game saved today between two people.
-QString casualTags(const QString& result)
+// The roster of a casual game saved today between two people, with how it
+// ended when it is over.
+QString casualTags(const QString& result, const QString& termination = QString())
 {
+    const QString end = termination.isEmpty() ? QString() : QStringLiteral("[Termination \"%1\"]\n").arg(termination);
     return QStringLiteral("[Event \"Casual game\"]\n"
                           "[Site \"Sixtyfour\"]\n"
                           "[Date \"%1\"]\n"
@@ -81,7 +83,8 @@ QString casualTags(const QString& result)
                           "[White \"Player\"]\n"
                           "[Black \"Player\"]\n"
                           "[Result \"%2\"]\n")
-        .arg(QDate::currentDate().toString(QStringLiteral("yyyy.MM.dd")), result);
+        .arg(QDate::currentDate().toString(QStringLiteral("yyyy.MM.dd")), result)
+        + end;
 }
 
 }
@@ -356,16 +359,17 @@ void RecordTest::pgnSavedByUsLoadsBackIdentical_data()
     QTest::addColumn<QList<PlayedMove>>("moves");
     QTest::addColumn<QString>("movetext");
     QTest::addColumn<QString>("outcome");
+    QTest::addColumn<QString>("termination");
     QTest::newRow("castled, going on")
         << QList<PlayedMove>{{"e2", "e4", White, Pawn},   {"e7", "e5", Black, Pawn},  {"g1", "f3", White, Knight},
                              {"b8", "c6", Black, Knight}, {"f1", "c4", White, Bishop}, {"g8", "f6", Black, Knight},
                              {"e1", "g1", White, King},   {"f8", "c5", Black, Bishop}}
-        << "1. e4 e5 2. Nf3 Nc6 3. Bc4 Nf6 4. O-O Bc5 *" << "";
+        << "1. e4 e5 2. Nf3 Nc6 3. Bc4 Nf6 4. O-O Bc5 *" << "" << "";
     QTest::newRow("mate") << QList<PlayedMove>{{"f2", "f3", White, Pawn},
                                                {"e7", "e5", Black, Pawn},
                                                {"g2", "g4", White, Pawn},
                                                {"d8", "h4", Black, Queen}}
-                          << "1. f3 e5 2. g4 Qh4# 0-1" << "Black wins by checkmate";
+                          << "1. f3 e5 2. g4 Qh4# 0-1" << "Black wins by checkmate" << "checkmate";
 }
 
 void RecordTest::pgnSavedByUsLoadsBackIdentical()
@@ -373,6 +377,7 @@ void RecordTest::pgnSavedByUsLoadsBackIdentical()
     QFETCH(QList<PlayedMove>, moves);
     QFETCH(QString, movetext);
     QFETCH(QString, outcome);
+    QFETCH(QString, termination);
     QVERIFY(startGame());
     QVERIFY(playAll(moves));
     QTableView* list = moveList(*m_window);
@@ -382,7 +387,7 @@ void RecordTest::pgnSavedByUsLoadsBackIdentical()
     // Typed without an extension: PGN chosen in the dialog gives it ".pgn".
     const QByteArray saved = save(QStringLiteral("game"), QStringLiteral("game.pgn"), pgnFilter);
     const QString result = movetext.section(QLatin1Char(' '), -1);
-    QCOMPARE(QString::fromUtf8(saved), casualTags(result) + "\n" + movetext + "\n");
+    QCOMPARE(QString::fromUtf8(saved), casualTags(result, termination) + "\n" + movetext + "\n");
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Player vs Player — game.pgn"));
 
     QVERIFY(startGame());

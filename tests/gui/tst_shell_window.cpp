@@ -103,12 +103,14 @@ void WindowTest::firstWindowSaysHowToStart()
     QCOMPARE(titles, (QStringList{"&Game", "&View"}));
     QCOMPARE(entries(menu(window, "&Game")),
              (QStringList{"&New Game", "New Game From Pos&ition…", "&Engines…", "-", "&Load", "&Save", "-",
-                          "&Take Back", "Suggest a &Move", "-", "Copy &PGN", "Copy &FEN", "-", "&Quit"}));
+                          "&Take Back", "Suggest a &Move", "&Resign", "Offer a &Draw", "&Pause", "Re&match", "-",
+                          "Copy &PGN", "Copy &FEN", "-", "&Quit"}));
     QVERIFY(menuAction(window, "&New Game")->isEnabled());
     QVERIFY(menuAction(window, "New Game From Pos&ition…")->isEnabled());
     QVERIFY(menuAction(window, "&Load")->isEnabled());
     QVERIFY(!menuAction(window, "&Save")->isEnabled());
-    QVERIFY(!menuAction(window, "&Take Back")->isEnabled());
+    for (const char* action : {"&Take Back", "&Resign", "Offer a &Draw", "&Pause", "Re&match"})
+        QVERIFY2(!menuAction(window, action)->isEnabled(), action);
 
     QVERIFY(!window.centralWidget());
     QCOMPARE(window.size(), QSize(800, 600));
