@@ -179,7 +179,11 @@ void QtGNUChessControler::post(std::function<void()> event)
         std::lock_guard<std::mutex> lock(m_mutex);
         m_gameEvents.push_back(std::move(event));
     }
-    QMetaObject::invokeMethod(this, &QtGNUChessControler::handleGameEvents, Qt::QueuedConnection);
+    // Named rather than given as a pointer: the call object Qt then makes
+    // and hands between the threads is made inside Qt, whose own locks
+    // order it, and not in code of ours built for a thread checker that
+    // cannot see those locks.
+    QMetaObject::invokeMethod(this, "handleGameEvents", Qt::QueuedConnection);
 }
 
 void QtGNUChessControler::send(const QByteArrayList& lines)
