@@ -9,6 +9,8 @@ struct EngineChoice
 {
     static constexpr int weakestLevel = 1;
     static constexpr int strongestLevel = 10;
+    // Where a newcomer starts: an engine a casual player can beat.
+    static constexpr int firstLevel = 3;
 
     // Its entry in the New Game dialog: "GNUChess", "Stockfish" or the name
     // of an engine the person added.

@@ -86,6 +86,11 @@ bool GameSession::canTakeBack() const
     return !m_clock && !m_isPaused && getTakeBack().countMoves(m_record->getMoves(), m_view->getState()) > 0;
 }
 
+bool GameSession::isInProgress() const
+{
+    return m_record->getMoveCount() > 0 && !m_view->getState().isOver();
+}
+
 bool GameSession::canResign() const
 {
     return isPlayable() && getActingSide() != -1;

@@ -82,6 +82,8 @@ public:
     // Whose move it is or how the game ended, or why an engine stopped it.
     QString getStatus() const;
     bool canTakeBack() const;
+    // The game has moves and is not over: something a person would not lose unasked.
+    bool isInProgress() const;
     bool canResign() const;
     bool canOfferDraw() const;
     bool canPause() const;

@@ -46,9 +46,9 @@ GameWidget::GameWidget(QWidget* pParent) : QMainWindow(pParent), m_files(this)
     connect(m_gameMenu, &GameMenu::quitRequested, this, &QWidget::close);
     menuBar()->addMenu(m_gameMenu);
     m_viewMenu = new OrientationMenu(this);
-    connect(m_viewMenu, &OrientationMenu::orientationChanged, this, [this](BoardOrientation orientation) {
+    connect(m_viewMenu, &OrientationMenu::orientationChanged, this, [this] {
         if (m_session)
-            m_session->getView()->setOrientation(orientation);
+            m_session->getView()->setOrientation(m_viewMenu->getOrientation(m_session->getSetup().players));
     });
     menuBar()->addMenu(m_viewMenu);
     createDocks();
@@ -82,12 +82,16 @@ void GameWidget::setClockSource(GameClock::Source source)
 
 void GameWidget::newGame()
 {
+    if (!mayDiscardGame())
+        return;
     NewGameDialog dialog(this);
     startNewGame(dialog);
 }
 
 void GameWidget::newGameFromPosition()
 {
+    if (!mayDiscardGame())
+        return;
     NewGameDialog dialog(this);
     dialog.askStartPosition();
     startNewGame(dialog);
@@ -97,6 +101,8 @@ void GameWidget::loadGame()
 {
     // Nobody loses on time while choosing a file.
     const GameClock::Pause clockPause(m_session ? m_session->getClock() : nullptr);
+    if (!mayDiscardGame())
+        return;
     if (std::unique_ptr<GameSession> loaded = m_files.load())
         play(std::move(loaded));
 }
@@ -132,7 +138,7 @@ void GameWidget::offerDraw()
 
 void GameWidget::rematch()
 {
-    if (!m_session)
+    if (!m_session || !mayDiscardGame())
         return;
     const GameSetup rematch = m_session->getRematch();
     clearGame();
@@ -161,8 +167,31 @@ void GameWidget::editEngines()
 
 void GameWidget::closeEvent(QCloseEvent* pEvent)
 {
+    if (!mayDiscardGame()) {
+        pEvent->ignore();
+        return;
+    }
     clearGame();
     QMainWindow::closeEvent(pEvent);
+}
+
+bool GameWidget::mayDiscardGame()
+{
+    if (!m_session || !m_session->isInProgress())
+        return true;
+    // Nobody loses on time while answering.
+    const GameClock::Pause clockPause(m_session->getClock());
+    QMessageBox box(QMessageBox::Question, tr("Game in progress"), tr("Discard the game in progress?"),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return m_files.save(*m_session);
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void GameWidget::createDocks()
@@ -231,7 +260,7 @@ void GameWidget::showSession()
 {
     Qt2DDisplay* view = m_session->getView();
     setCentralWidget(view);
-    view->setOrientation(m_viewMenu->getOrientation());
+    view->setOrientation(m_viewMenu->getOrientation(m_session->getSetup().players));
     m_moveList->follow(m_session->getRecord(), view);
     m_moveList->show();
     m_clockView->follow(m_session->getClock());

@@ -63,6 +63,9 @@ protected:
     void closeEvent(QCloseEvent* pEvent) override;
 
 private:
+    // Whether the game in progress may go: there is none, or the person
+    // saved it or chose to discard it.
+    bool mayDiscardGame();
     void createDocks();
     void createStatusBar();
     // Starts the game the person chose in the dialog, unless cancelled.

@@ -176,7 +176,7 @@ void NewGameDialog::updatePlayers(GameType type)
         side.level = new QSpinBox(m_playersWidget);
         side.level->setObjectName(QStringLiteral("levelSpin"));
         side.level->setRange(EngineChoice::weakestLevel, EngineChoice::strongestLevel);
-        side.level->setValue(EngineChoice::strongestLevel);
+        side.level->setValue(EngineChoice::firstLevel);
         side.level->setToolTip(tr("1: a beginner can win; 10: the engine's full strength"));
         levelLabel->setBuddy(side.level);
         // A level means nothing for a person.
@@ -221,7 +221,7 @@ void NewGameDialog::restoreChoices()
         if (index < 0)
             index = side.players->findText(defaults[i]);
         side.players->setCurrentIndex(index < 0 ? side.players->findText(QLatin1String(personEntry)) : index);
-        side.level->setValue(settings.value(group + QStringLiteral("/level"), EngineChoice::strongestLevel).toInt());
+        side.level->setValue(settings.value(group + QStringLiteral("/level"), EngineChoice::firstLevel).toInt());
     }
 }
 

@@ -2,12 +2,17 @@
 
 #include "Renderers/BoardOrientation.h"
 
+#include <QList>
 #include <QMenu>
+
+#include <optional>
 
 class QActionGroup;
 
-// The "&View" menu: which way up the board is drawn, one choice of three.
-// The choice is kept in the user's settings for the next run.
+// The "&View" menu: which way up the board is drawn, one choice of four.
+// "My side at the bottom", the first choice, turns the board for each game:
+// Black at the bottom when the only person plays Black, else White. The
+// choice is kept in the user's settings for the next run.
 class OrientationMenu : public QMenu
 {
     Q_OBJECT
@@ -15,17 +20,21 @@ class OrientationMenu : public QMenu
 public:
     explicit OrientationMenu(QWidget* pParent);
 
-    BoardOrientation getOrientation() const;
+    // The orientation for a game with these players (one PlayerKind per side).
+    BoardOrientation getOrientation(const QList<int>& players) const;
 
 signals:
     // Only when the person picks another choice.
-    void orientationChanged(BoardOrientation orientation);
+    void orientationChanged();
 
 private:
-    void addChoice(const QString& text, BoardOrientation orientation);
-    void choose(BoardOrientation orientation);
-    static BoardOrientation readSetting();
+    // None stands for "My side at the bottom".
+    using Choice = std::optional<BoardOrientation>;
+
+    void addChoice(const QString& text, Choice choice);
+    void choose(Choice choice);
+    static Choice readSetting();
 
     QActionGroup* m_choices;
-    BoardOrientation m_orientation;
+    Choice m_choice;
 };

@@ -73,6 +73,14 @@ public:
             texts.append(message.text);
         return texts;
     }
+    // The texts of every box but the question whether to give up the game
+    // in progress, which comes whenever a game with moves is replaced.
+    QStringList otherMessageTexts() const
+    {
+        QStringList texts = messageTexts();
+        texts.removeAll(QStringLiteral("Discard the game in progress?"));
+        return texts;
+    }
     const QStringList& unexpectedDialogs() const { return m_unexpected; }
 
 private:
@@ -309,6 +317,8 @@ protected:
         m_settings = std::make_unique<ScratchSettings>();
         m_folder = std::make_unique<WorkFolder>();
         m_answerer = std::make_unique<ModalAnswerer>();
+        // A game in progress is given up for the next one, unless a test says otherwise.
+        m_answerer->replyToQuestions(QMessageBox::Discard);
         m_window = std::make_unique<GameWidget>();
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));

@@ -122,6 +122,8 @@ void ClocksTest::init()
     QVERIFY(m_settings->isValid());
     m_folder = std::make_unique<WorkFolder>();
     m_answerer = std::make_unique<ModalAnswerer>();
+    // A game in progress is given up for the next one.
+    m_answerer->replyToQuestions(QMessageBox::Discard);
     m_time = FakeTime();
 }
 
@@ -408,7 +410,7 @@ void ClocksTest::loadAndNewGameHoldTheClockAndALoadedGameHasNone()
     m_time.advance(10min);
     QTest::qWait(2 * GameClock::tickMilliseconds);
     QCOMPARE(statusText(*m_window), "Black to move");
-    QVERIFY(m_answerer->messages().isEmpty());
+    QVERIFY(m_answerer->otherMessageTexts().isEmpty());
 }
 
 // Against the scripted stand-in for GNU Chess, which logs what it receives.

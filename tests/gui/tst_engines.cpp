@@ -230,7 +230,7 @@ void EnginesTest::newGameOffersAddedEngines()
     rows[1]->setCurrentIndex(1);
     const EngineChoice chosen = dialog.getEngines().value(1);
     QCOMPARE(chosen.name, QStringLiteral("Fake engine"));
-    QCOMPARE(chosen.getBridgeArguments(), (QStringList{"--engine", fakeEngine, "--level", "10"}));
+    QCOMPARE(chosen.getBridgeArguments(), (QStringList{"--engine", fakeEngine, "--level", "3"}));
 }
 
 REGISTER_QT_TEST(tst_engines, EnginesTest)

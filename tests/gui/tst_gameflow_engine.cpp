@@ -81,6 +81,8 @@ void EngineFlowTest::teardownDuringEngineGameIsPrompt()
     if (!answerer.messages().isEmpty())
         QSKIP(qPrintable("the engine could not play: " + answerer.messages()[0].text));
 
+    // The game in progress is given up when asked.
+    answerer.replyToQuestions(QMessageBox::Discard);
     if (isClosed) {
         window.close();
     } else {
@@ -91,7 +93,7 @@ void EngineFlowTest::teardownDuringEngineGameIsPrompt()
     // The engines are told to quit, and killed a second later if they do not.
     QTRY_COMPARE_WITH_TIMEOUT(childProcessCount(), 0, 5000);
     QTRY_COMPARE(gameThreadCount(), isClosed ? 0 : 1);
-    QVERIFY(answerer.messages().isEmpty());
+    QCOMPARE(answerer.messageTexts(), QStringList{"Discard the game in progress?"});
     QVERIFY(answerer.unexpectedDialogs().isEmpty());
 }
 

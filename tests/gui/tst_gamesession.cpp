@@ -40,7 +40,6 @@ QString recorded(const GameSession& session)
     return moves.join(' ');
 }
 
-}
 
 // A session shown on its own view and started, for these players.
 struct ShownSession
@@ -73,8 +72,10 @@ GameSetup setupOf(const QList<int>& players, const QList<EngineChoice>& engines 
     return setup;
 }
 
-const QList<int> twoPeople{PersonPlayer, PersonPlayer};
-const QList<int> personAgainstEngine{PersonPlayer, EnginePlayer};
+const QList<int> bothPeople{PersonPlayer, PersonPlayer};
+const QList<int> personAndEngine{PersonPlayer, EnginePlayer};
+
+}
 
 class GameSessionTest : public QObject
 {
@@ -294,9 +295,9 @@ void GameSessionTest::resignsForTheActingSide_data()
     QTest::addColumn<QString>("outcome");
     const QByteArray playsBlack = "read\nsay My move is: e7e5\nhang\n";
     // Between two people the side to move resigns: Black, after 1. e4.
-    QTest::newRow("two people") << twoPeople << QByteArray() << true << "Black resigns: White wins";
+    QTest::newRow("two people") << bothPeople << QByteArray() << true << "Black resigns: White wins";
     // Against an engine the person's side resigns, whoever is to move.
-    QTest::newRow("against the engine") << personAgainstEngine << playsBlack << true << "White resigns: Black wins";
+    QTest::newRow("against the engine") << personAndEngine << playsBlack << true << "White resigns: Black wins";
     QTest::newRow("the engine plays White")
         << QList<int>{EnginePlayer, PersonPlayer} << QByteArray("read\nread\nsay My move is: e2e4\nhang\n") << false
         << "Black resigns: White wins";
@@ -329,7 +330,7 @@ void GameSessionTest::resignsForTheActingSide()
 
 void GameSessionTest::drawBetweenPeopleIsAskedOfTheOtherSide()
 {
-    ShownSession shown(setupOf(twoPeople));
+    ShownSession shown(setupOf(bothPeople));
     QVERIFY(shown.isReady());
     QSignalSpy offered(&shown.session, &GameSession::drawOffered);
     QSignalSpy ended(&shown.session, &GameSession::ended);
@@ -365,7 +366,7 @@ void GameSessionTest::engineAnswersADrawOffer()
     // From move 21, so that the engine may take a draw at all.
     QVERIFY(m_folder->write(QStringLiteral("fake-script.txt"),
                             "read\nread\nread\nread\nsay " + evaluation + "\nsay My move is: e7e5\n"));
-    GameSetup setup = setupOf(personAgainstEngine);
+    GameSetup setup = setupOf(personAndEngine);
     std::string error;
     FenPosition start;
     QVERIFY(readFen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 25", start, error));
@@ -386,7 +387,7 @@ void GameSessionTest::pauseHoldsTheClocksTheBoardAndTheEngine()
     QVERIFY(m_folder->write(QStringLiteral("fake-script.txt"),
                             "read\nread\nread\nread\npause 100\nsay My move is: e7e5\n"));
     SessionTime time;
-    ShownSession shown(setupOf(personAgainstEngine, {}, TimeControl(std::chrono::minutes(5), std::chrono::seconds(0))),
+    ShownSession shown(setupOf(personAndEngine, {}, TimeControl(std::chrono::minutes(5), std::chrono::seconds(0))),
                        time.source());
     QVERIFY(shown.isReady());
     QSignalSpy actions(&shown.session, &GameSession::actionsChanged);

@@ -394,7 +394,7 @@ void RecordTest::pgnSavedByUsLoadsBackIdentical()
     load(QStringLiteral("game.pgn"));
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Player vs Player — game.pgn"));
     QCOMPARE(listedMoves(moveList(*m_window)), movetext.section(QLatin1Char(' '), 0, -2));
-    QTRY_COMPARE(m_answerer->messageTexts().mid(outcome.isEmpty() ? 0 : 1),
+    QTRY_COMPARE(m_answerer->otherMessageTexts().mid(outcome.isEmpty() ? 0 : 1),
                  outcome.isEmpty() ? QStringList() : QStringList{outcome});
     QCOMPARE(save(QStringLiteral("again.pgn"), QStringLiteral("again.pgn")), saved);
     if (outcome.isEmpty()) {
@@ -468,7 +468,7 @@ void RecordTest::chosenGameOfAPgnFileIsLoaded()
     });
     m_window->loadGame();
     QVERIFY(!m_answerer->hasPendingAnswers());
-    QVERIFY2(m_answerer->messages().isEmpty(), qPrintable(m_answerer->messageTexts().join('\n')));
+    QVERIFY2(m_answerer->otherMessageTexts().isEmpty(), qPrintable(m_answerer->messageTexts().join('\n')));
     QCOMPARE(listed, (QList<QStringList>{{"White", "Black", "Result", "Date"},
                                          {"Anderssen", "Kieseritzky", "1-0", "1851.06.21"},
                                          {"Morphy", "Duke", "*", "1858.??.??"}}));
@@ -645,7 +645,7 @@ void RecordTest::takeBackBetweenPeople()
     QVERIFY(startGame());
     QVERIFY(playAll({{"f2", "f3", White, Pawn}, {"e7", "e5", Black, Pawn}, {"g2", "g4", White, Pawn},
                      {"d8", "h4", Black, Queen}}));
-    QTRY_COMPARE(m_answerer->messages().size(), 1);
+    QTRY_COMPARE(m_answerer->otherMessageTexts().size(), 1);
     QVERIFY(!takeBack->isEnabled());
     pressTakeBack();
     QCOMPARE(listedMoves(moveList(*m_window)), QStringLiteral("1. f3 e5 2. g4 Qh4#"));

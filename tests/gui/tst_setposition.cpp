@@ -405,7 +405,7 @@ void SetPositionTest::gameStartsFromTheTypedPosition()
     });
     m_window->newGame();
     QCOMPARE(offered, (QStringList{person, engine}));
-    QVERIFY(m_answerer->messages().isEmpty());
+    QVERIFY(m_answerer->otherMessageTexts().isEmpty());
 }
 
 void SetPositionTest::finishedPositionEndsTheGameAtOnce_data()

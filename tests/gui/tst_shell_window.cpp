@@ -163,7 +163,7 @@ void WindowTest::viewMenuTurnsTheBoard()
 {
     GameWidget& window = *m_window;
     ModalAnswerer& answerer = *m_answerer;
-    const QStringList choices{"As set up", "White at the bottom", "Black at the bottom"};
+    const QStringList choices{"My side at the bottom", "As set up", "White at the bottom", "Black at the bottom"};
     QCOMPARE(entries(menu(window, "&View")), choices);
     QActionGroup* group = menuAction(window, choices[0])->actionGroup();
     QVERIFY(group && group->isExclusive());
@@ -171,7 +171,18 @@ void WindowTest::viewMenuTurnsTheBoard()
         QVERIFY(menuAction(window, choice)->isCheckable());
         QCOMPARE(menuAction(window, choice)->actionGroup(), group);
     }
-    QVERIFY(menuAction(window, "As set up")->isChecked());
+    // A real board at first, the person's own side nearest.
+    QVERIFY(menuAction(window, "My side at the bottom")->isChecked());
+    startGameIn(window, answerer, {person, person});
+    QCOMPARE(boardView(window)->getOrientation(), BoardOrientation::WhiteAtBottom);
+    QVERIFY(m_folder->write(enginePath, QByteArray()));
+    startGameIn(window, answerer, {engine, person});
+    QCOMPARE(boardView(window)->getOrientation(), BoardOrientation::BlackAtBottom);
+    startGameIn(window, answerer, {engine, engine});
+    QCOMPARE(boardView(window)->getOrientation(), BoardOrientation::WhiteAtBottom);
+    // The engines cannot start here; a box that says so names who failed.
+    for (const ModalAnswerer::Message& message : answerer.messages())
+        QCOMPARE(message.title, QStringLiteral("GNU Chess"));
 
     // Chosen before a game, the orientation holds for the game's view.
     menuAction(window, "Black at the bottom")->trigger();
@@ -251,14 +262,14 @@ void WindowTest::dialogOffersWhoPlays()
         QCOMPARE(entries(row), choices);
     QCOMPARE(dialog.getGameType(), GameFactory::chess);
     QCOMPARE(dialog.getPlayers(), players);
-    // A level for the engine's side only, at full strength at first.
+    // A level for the engine's side only, 3 of 10 at first: a newcomer can win.
     const QList<QSpinBox*> levels = dialog.findChildren<QSpinBox*>(QStringLiteral("levelSpin"));
     QCOMPARE(levels.size(), 2);
     for (int side = 0; side < 2; ++side) {
         QCOMPARE(levels[side]->isEnabled(), players[side] == EnginePlayer);
         QCOMPARE(levels[side]->minimum(), 1);
         QCOMPARE(levels[side]->maximum(), 10);
-        QCOMPARE(levels[side]->value(), 10);
+        QCOMPARE(levels[side]->value(), 3);
     }
 }
 
