@@ -373,6 +373,12 @@ void Qt2DScene::askPromotion(const CMove& move, Qt2DPiece* pCarried)
     auto* dialog = new PromotionDialog(move.m_color, views().value(0));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::finished, this, [this, dialog, move, pPiece = QPointer<Qt2DPiece>(pCarried)] {
+        if (dialog->isTakenBack()) {
+            if (pPiece)
+                pPiece->resetPosition();
+            updateMarks();
+            return;
+        }
         CMove promotion = move;
         promotion.setProperty("promotion", dialog->getSelectedPiece());
         send(promotion, pPiece);

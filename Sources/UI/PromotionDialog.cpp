@@ -1,6 +1,8 @@
 #include "PromotionDialog.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -61,11 +63,12 @@ void PromotionDialogForm::setupUi(QDialog* pDialog)
     horizontalLayout->setObjectName("horizontalLayout");
     horizontalLayout->setContentsMargins(0, 0, 0, 0);
 
+    // The queen first: the piece nearly every promotion wants.
+    verticalLayout_3 = addColumn("verticalLayout_3", "label_6", label_6, "horizontalLayout_5", "queenButton", queenButton);
+    verticalLayout_4 = addColumn("verticalLayout_4", "label_7", label_7, "horizontalLayout_4", "rookButton", rookButton);
     verticalLayout = addColumn("verticalLayout", "label", label, "horizontalLayout_2", "bishopButton", bishopButton);
     verticalLayout_2 =
         addColumn("verticalLayout_2", "label_3", label_3, "horizontalLayout_3", "knightButton", knightButton);
-    verticalLayout_4 = addColumn("verticalLayout_4", "label_7", label_7, "horizontalLayout_4", "rookButton", rookButton);
-    verticalLayout_3 = addColumn("verticalLayout_3", "label_6", label_6, "horizontalLayout_5", "queenButton", queenButton);
 
     QSizePolicy queenPolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     queenPolicy.setHeightForWidth(queenButton->sizePolicy().hasHeightForWidth());
@@ -121,13 +124,15 @@ void PromotionDialogForm::retranslateUi(QDialog* pDialog)
 namespace
 {
 // The image of a piece over its name, at the image's own 45 x 45 size.
-void addImage(QVBoxLayout* pColumn, QWidget* pParent, const char* name, const QString& path)
+QLabel* addImage(QVBoxLayout* pColumn, QWidget* pParent, const char* name, const QString& path)
 {
     auto* pLabel = new QLabel(pParent);
     pLabel->setObjectName(name);
     pLabel->setPixmap(QPixmap(path));
     pLabel->setAlignment(Qt::AlignCenter);
+    pLabel->setCursor(Qt::PointingHandCursor);
     pColumn->insertWidget(0, pLabel);
+    return pLabel;
 }
 }
 
@@ -137,10 +142,34 @@ PromotionDialog::PromotionDialog(int color, QWidget* pParent)
     m_form->setupUi(this);
     const QString side = color == 0 ? "w" : "b";
     QWidget* pImages = m_form->horizontalLayoutWidget;
-    addImage(m_form->verticalLayout, pImages, "label_2", ":/pieces/" + side + "bishop.svg");
-    addImage(m_form->verticalLayout_2, pImages, "label_4", ":/pieces/" + side + "knight.svg");
-    addImage(m_form->verticalLayout_4, pImages, "label_8", ":/pieces/" + side + "rook.svg");
-    addImage(m_form->verticalLayout_3, pImages, "label_5", ":/pieces/" + side + "queen.svg");
+    const QList<QPair<QLabel*, QRadioButton*>> choices{
+        {addImage(m_form->verticalLayout_3, pImages, "label_5", ":/pieces/" + side + "queen.svg"), m_form->queenButton},
+        {addImage(m_form->verticalLayout_4, pImages, "label_8", ":/pieces/" + side + "rook.svg"), m_form->rookButton},
+        {addImage(m_form->verticalLayout, pImages, "label_2", ":/pieces/" + side + "bishop.svg"), m_form->bishopButton},
+        {addImage(m_form->verticalLayout_2, pImages, "label_4", ":/pieces/" + side + "knight.svg"),
+         m_form->knightButton}};
+    for (const auto& [image, button] : choices) {
+        m_pictures.insert(image, button);
+        image->installEventFilter(this);
+    }
+}
+
+bool PromotionDialog::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    // A click on a piece's picture chooses it at once.
+    if (pEvent->type() == QEvent::MouseButtonRelease && m_pictures.contains(pWatched)) {
+        m_pictures.value(pWatched)->setChecked(true);
+        close();
+        return true;
+    }
+    return QDialog::eventFilter(pWatched, pEvent);
+}
+
+void PromotionDialog::keyPressEvent(QKeyEvent* pEvent)
+{
+    if (pEvent->key() == Qt::Key_Escape)
+        m_isTakenBack = true;
+    QDialog::keyPressEvent(pEvent);
 }
 
 PromotionDialog::~PromotionDialog() = default;

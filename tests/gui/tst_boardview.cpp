@@ -243,6 +243,7 @@ private slots:
     void hints();
     void promotion_data();
     void promotion();
+    void promotionEscapeTakesTheMoveBack();
     void promotionSurvivesARedrawBehindTheDialog();
     void refusedMovePutsThePieceBackAndSaysWhy();
     void refusalOfAnotherMoveLeavesTheBoardAlone();
@@ -645,6 +646,26 @@ void TestBoardView::promotion()
     QCOMPARE(move.hasProperty("promotion"), asks);
     if (asks)
         QCOMPARE(move.getProperty("promotion"), int(answer));
+}
+
+void TestBoardView::promotionEscapeTakesTheMoveBack()
+{
+    Table table("4k3/P7/8/8/8/8/8/4K3 w - - 0 1");
+    QVERIFY(table.show());
+    QSignalSpy played(&table.view, &Qt2DDisplay::movePlayed);
+
+    table.drag("a7", "a8");
+    PromotionDialog* dialog = openPromotion(table.view);
+    QVERIFY(dialog);
+    QTest::keyClick(dialog, Qt::Key_Escape);
+
+    QVERIFY(!openPromotion(table.view));
+    QVERIFY(played.isEmpty());
+    QVERIFY2(table.mismatch().isEmpty(), qPrintable(table.mismatch()));
+    QCOMPARE(table.view.getPieceOn(square("a7"))->getType(), int(Pawn));
+    // The pawn can be played again.
+    table.drag("a7", "a8");
+    QVERIFY(openPromotion(table.view));
 }
 
 void TestBoardView::promotionSurvivesARedrawBehindTheDialog()

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -45,6 +46,9 @@ private slots:
     void answers();
     void images_data();
     void images();
+    void pictureChoosesAtOnce_data();
+    void pictureChoosesAtOnce();
+    void escapeTakesTheMoveBack();
 };
 
 void TestPromotionDialog::form()
@@ -64,11 +68,11 @@ void TestPromotionDialog::form()
 
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    // Left to right: image over name over button, one column per piece.
-    const QList<QStringList> columns{{"label_2", "label", "bishopButton", "Bishop"},
-                                     {"label_4", "label_3", "knightButton", "Knight"},
+    // Left to right, the queen first: image over name over button, one column per piece.
+    const QList<QStringList> columns{{"label_5", "label_6", "queenButton", "Queen"},
                                      {"label_8", "label_7", "rookButton", "Rook"},
-                                     {"label_5", "label_6", "queenButton", "Queen"}};
+                                     {"label_2", "label", "bishopButton", "Bishop"},
+                                     {"label_4", "label_3", "knightButton", "Knight"}};
     int lastX = -1;
     for (const QStringList& column : columns) {
         auto* pImage = dialog.findChild<QLabel*>(column[0]);
@@ -147,6 +151,47 @@ void TestPromotionDialog::images()
         const QString otherSide = side == "w" ? "b" : "w";
         QVERIFY(shown.toImage() != QPixmap(":/pieces/" + otherSide + kind + ".svg").toImage());
     }
+}
+
+void TestPromotionDialog::pictureChoosesAtOnce_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<char>("answer");
+    QTest::newRow("queen") << "label_5" << 'q';
+    QTest::newRow("rook") << "label_8" << 'r';
+    QTest::newRow("bishop") << "label_2" << 'b';
+    QTest::newRow("knight") << "label_4" << 'n';
+}
+
+void TestPromotionDialog::pictureChoosesAtOnce()
+{
+    QFETCH(QString, picture);
+    QFETCH(char, answer);
+    PromotionDialog dialog(0);
+    dialog.open();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QSignalSpy finished(&dialog, &QDialog::finished);
+
+    QTest::mouseClick(dialog.findChild<QLabel*>(picture), Qt::LeftButton);
+
+    QCOMPARE(finished.size(), 1);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.getSelectedPiece(), answer);
+    QVERIFY(!dialog.isTakenBack());
+}
+
+void TestPromotionDialog::escapeTakesTheMoveBack()
+{
+    PromotionDialog dialog(1);
+    dialog.open();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QSignalSpy finished(&dialog, &QDialog::finished);
+
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+
+    QCOMPARE(finished.size(), 1);
+    QVERIFY(!dialog.isVisible());
+    QVERIFY(dialog.isTakenBack());
 }
 
 REGISTER_QT_TEST(tst_promotiondialog, TestPromotionDialog)
