@@ -28,7 +28,7 @@ std::unique_ptr<GameSession> GameFileActions::load()
     makeSavedGamesFolder();
     QString nameFilter;
     const QString path = QFileDialog::getOpenFileName(m_parent, tr("Load game"), QStringLiteral("./savedGames"),
-                                                      GameFiles::getNameFilters().join(QStringLiteral(";;")),
+                                                      GameFiles::getLoadFilters().join(QStringLiteral(";;")),
                                                       &nameFilter);
     if (path.isEmpty())
         return nullptr;
@@ -48,7 +48,8 @@ std::unique_ptr<GameSession> GameFileActions::load()
         warn(tr("Load game"), error);
         return nullptr;
     }
-    const std::optional<GameSetup> continuing = askWhoContinues();
+    // A finished game is shown for review: nobody continues it.
+    const std::optional<GameSetup> continuing = loaded->isOver() ? setup : askWhoContinues();
     if (!continuing)
         return nullptr;
     if (continuing->players != setup.players) {

@@ -16,6 +16,11 @@ QStringList GameFiles::getNameFilters()
     return filters;
 }
 
+QStringList GameFiles::getLoadFilters()
+{
+    return QStringList{QCoreApplication::translate("GameFiles", "Game files (*.chess *.pgn)")} + getNameFilters();
+}
+
 QString GameFiles::getNameFilter(GameFileType type)
 {
     return type == GameFileType::Pgn ? QCoreApplication::translate("GameFiles", "PGN (*.pgn)")

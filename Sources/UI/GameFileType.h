@@ -13,6 +13,8 @@ namespace GameFiles
 {
 // For the file dialogs, ".chess" first.
 QStringList getNameFilters();
+// For the Load dialog: every game file first, then each kind.
+QStringList getLoadFilters();
 QString getNameFilter(GameFileType type);
 GameFileType getTypeOfFilter(const QString& nameFilter);
 // With its dot: ".chess", ".pgn".

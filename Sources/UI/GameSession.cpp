@@ -45,6 +45,11 @@ bool GameSession::replay(const GameFileReader& file, QString& error)
     return file.replayInto(*m_game, error);
 }
 
+bool GameSession::isOver() const
+{
+    return m_game->getState().isOver();
+}
+
 void GameSession::setFile(const QString& fileName, const PgnTags& tags)
 {
     m_fileName = fileName;
@@ -147,9 +152,11 @@ PgnGame GameSession::getPgn() const
         record.m_tags.set("White", m_wording.getPlayerName(White).toStdString());
         record.m_tags.set("Black", m_wording.getPlayerName(Black).toStdString());
     }
-    record.m_start = m_record->getStartPosition();
-    record.m_moves = m_record->getMoves();
-    record.setOutcome(m_view->getState());
+    // The game's own moves and state: a move it accepted is kept even
+    // before the board has shown it.
+    record.m_start = m_game->getStartPosition().value_or(standardPosition());
+    record.m_moves = m_game->getMoves();
+    record.setOutcome(m_game->getState());
     return record;
 }
 

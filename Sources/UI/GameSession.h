@@ -65,6 +65,8 @@ public:
     // Before start(): plays the file's moves into the game. False, and error
     // saying why, when the game refuses them.
     bool replay(const GameFileReader& file, QString& error);
+    // Whether the game is over, as the game itself knows it, before its view has shown it.
+    bool isOver() const;
     // Where a saved game came from or went to, shown in the title, and the
     // PGN tags written again when it is saved as PGN.
     void setFile(const QString& fileName, const PgnTags& tags);
@@ -97,7 +99,7 @@ public:
     // own side, takes a draw offered at this full move.
     static bool acceptsDraw(const std::optional<EngineEvaluation>& evaluation, int fullMove);
     // The game as PGN: its own tags or those of a casual game here, the moves
-    // the board has shown and the result. Both file formats are written from it.
+    // the game accepted and how it ended. Both file formats are written from it.
     PgnGame getPgn() const;
     // Writes the game to the file in the format of its extension. False,
     // and error saying why, when it cannot be saved there.

@@ -25,6 +25,8 @@ private slots:
     void savedGameMayGo();
     void nothingToLoseNothingAsked();
     void firstBoardIsARealOne();
+    void finishedGameIsShownWithoutAskingWhoPlays();
+    void loadOffersEveryGameFileFirst();
 };
 
 void FirstHourTest::discardQuestionGuardsTheGame_data()
@@ -115,6 +117,36 @@ void FirstHourTest::firstBoardIsARealOne()
     const QPointF h8 = view->getSquareCenter(board::square("h8"));
     QVERIFY(a1.x() < h8.x() && a1.y() > h8.y());
     QCOMPARE(view->getSquareWidth(), view->getSquareHeight());
+}
+
+void FirstHourTest::finishedGameIsShownWithoutAskingWhoPlays()
+{
+    // An engine could continue a game that were not over.
+    QVERIFY(m_folder->write(enginePath, QByteArray()));
+    QVERIFY(m_folder->write(QStringLiteral("savedGames/mate.chess"), "f2f3 - e7e5\ng2g4 - d8h4\n"));
+    m_answerer->expect(answers::chooseFile(m_folder->filePath(QStringLiteral("savedGames/mate.chess"))));
+
+    m_window->loadGame();
+
+    QVERIFY(!m_answerer->hasPendingAnswers());
+    QTRY_COMPARE(m_answerer->messageTexts(), QStringList{"Black wins by checkmate"});
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Player vs Player — mate.chess"));
+    QTRY_VERIFY(board::hasPiece(boardView(*m_window), "h4", Black, Queen));
+}
+
+void FirstHourTest::loadOffersEveryGameFileFirst()
+{
+    QStringList filters;
+    m_answerer->expect([&filters](QWidget* pModal) {
+        auto* dialog = qobject_cast<QFileDialog*>(pModal);
+        QVERIFY(dialog);
+        filters = dialog->nameFilters();
+        dialog->reject();
+    });
+
+    m_window->loadGame();
+
+    QCOMPARE(filters, (QStringList{"Game files (*.chess *.pgn)", "Chess games (*.chess)", "PGN (*.pgn)"}));
 }
 
 REGISTER_QT_TEST(tst_firsthour, FirstHourTest)
