@@ -379,10 +379,13 @@ bool PgnReader::readGame(std::size_t index, PgnGame& game, std::string& error) c
     PgnGame read;
     read.m_tags = text.m_tags;
     std::string reason;
-    if (text.m_tags.has("FEN") && !readFen(text.m_tags.get("FEN"), read.m_start, reason)) {
+    std::vector<std::string> dropped;
+    if (text.m_tags.has("FEN") && !readFen(text.m_tags.get("FEN"), read.m_start, reason, &dropped)) {
         error = HistorySaver::describeLine(m_name, text.m_fenLine, "the FEN tag is not a position: " + reason);
         return false;
     }
+    for (const std::string& note : dropped)
+        read.m_notes.push_back(HistorySaver::describeLine(m_name, text.m_fenLine, note));
     ChessBoard board = read.m_start.m_board;
     int color = read.m_start.m_sideToMove;
     int number = read.m_start.m_fullMoveNumber;

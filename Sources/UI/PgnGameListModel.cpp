@@ -9,7 +9,7 @@
 namespace
 {
 // The tags that tell games apart, as PGN names them.
-const char* const shownTags[] = {"White", "Black", "Result", "Date"};
+const char* const listedTags[] = {"White", "Black", "Result", "Date"};
 constexpr int whiteColumn = 0;
 }
 
@@ -25,7 +25,7 @@ int PgnGameListModel::rowCount(const QModelIndex& parent) const
 
 int PgnGameListModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(std::size(shownTags));
+    return parent.isValid() ? 0 : static_cast<int>(std::size(listedTags));
 }
 
 QVariant PgnGameListModel::data(const QModelIndex& index, int role) const
@@ -53,9 +53,9 @@ QVariant PgnGameListModel::data(const QModelIndex& index, int role) const
 QVariant PgnGameListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0
-        || section >= static_cast<int>(std::size(shownTags)))
+        || section >= static_cast<int>(std::size(listedTags)))
         return QAbstractTableModel::headerData(section, orientation, role);
-    return QString::fromLatin1(shownTags[section]);
+    return QString::fromLatin1(listedTags[section]);
 }
 
 Qt::ItemFlags PgnGameListModel::flags(const QModelIndex& index) const
@@ -82,5 +82,5 @@ QString PgnGameListModel::getCell(int row, int column) const
     const std::string label = column == whiteColumn ? m_reader.getLabel(row) : std::string();
     if (!label.empty())
         return QString::fromStdString(label);
-    return QString::fromStdString(m_reader.getTags(row).get(shownTags[column]));
+    return QString::fromStdString(m_reader.getTags(row).get(listedTags[column]));
 }

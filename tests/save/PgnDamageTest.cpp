@@ -148,3 +148,19 @@ TEST(PgnDamageTest, GamesWithoutPlayersAreLabelledByTheirOtherTagsOrFirstMoves)
     EXPECT_EQ(reader.getLabel(3), "1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 ...");
     EXPECT_EQ(reader.getLabel(4), "");
 }
+
+TEST(PgnDamageTest, FenTagsAsOtherProgramsWriteThem)
+{
+    PgnReader reader;
+    PgnGame game;
+    std::string error;
+    ASSERT_TRUE(reader.readText("[Event \"Puzzle\"]\n[SetUp \"1\"]\n[FEN \"r3k3/8/8/8/8/8/8/4K2R w KQkq - 0 0\"]\n"
+                                "\n1. O-O Kd7 *\n",
+                                "t.pgn", error))
+        << error;
+    ASSERT_TRUE(reader.readGame(0, game, error)) << error;
+    EXPECT_EQ(coordinatesOf(game.m_moves), (std::vector<std::string>{"e1g1", "e8d7"}));
+    EXPECT_EQ(game.m_start.m_fullMoveNumber, 1);
+    EXPECT_EQ(game.m_notes, (std::vector<std::string>{"t.pgn, line 3: the castling right Q is dropped: no white rook on a1",
+                                                      "t.pgn, line 3: the castling right k is dropped: no black rook on h8"}));
+}
