@@ -191,8 +191,11 @@ private:
         if (m_at >= m_text.size() || m_text[m_at] != '"')
             return damageLine(line, "the value of the tag " + name + " is not closed");
         ++m_at;
+        const std::size_t afterQuote = m_at;
         skipBlanks();
-        if (m_at >= m_text.size() || m_text[m_at] != ']')
+        if (m_at < m_text.size() && m_text[m_at] != ']' && !readUnescapedQuotes(afterQuote, value))
+            return damageLine(line, "the tag " + name + " is not closed with ]");
+        if (m_at >= m_text.size())
             return damageLine(line, "the tag " + name + " is not closed with ]");
         ++m_at;
         // Bounded, so that a file of tags alone is read in linear time.
@@ -201,6 +204,32 @@ private:
         m_game.m_tags.set(name, value);
         if (name == "FEN")
             m_game.m_fenLine = line;
+    }
+
+    // Some programs leave the quotes within a value unescaped
+    // ([White ""Mephisto""]): when the line ends with a quote and "]", the
+    // value runs to that quote, as other readers take it. `from` follows
+    // the quote that seemed to close the value; m_at is then on the "]".
+    bool readUnescapedQuotes(std::size_t from, std::string& value)
+    {
+        std::size_t end = m_at;
+        while (end < m_text.size() && !isLineEnd(m_text[end]))
+            ++end;
+        std::size_t close = end;
+        while (close > m_at && isBlank(m_text[close - 1]))
+            --close;
+        if (close - m_at < 2 || m_text[close - 1] != ']')
+            return false;
+        std::size_t quote = close - 1;
+        while (quote > m_at && isBlank(m_text[quote - 1]))
+            --quote;
+        if (quote == m_at || m_text[quote - 1] != '"')
+            return false;
+        // The quote that seemed to close the value is one of its characters.
+        value += '"';
+        value.append(m_text, from, quote - 1 - from);
+        m_at = close - 1;
+        return true;
     }
 
     void skipComment()

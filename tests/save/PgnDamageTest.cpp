@@ -102,6 +102,21 @@ TEST(PgnDamageTest, DamagedGamesArePassedOverWithTheirReason)
         EXPECT_EQ(readingOf(c.m_text), c.m_read) << c.m_text;
 }
 
+TEST(PgnDamageTest, QuotesLeftUnescapedInAValueAreRead)
+{
+    PgnReader reader;
+    std::string error;
+    ASSERT_TRUE(reader.readText("[White \"\"Mephisto\"\"]\n[Event \"The \"big\" one\" ]\n[Site \"a\" b]\n1. e4 *\n"
+                                "[Black \"B\"]\n1. d4 *\n",
+                                "t.pgn", error))
+        << error;
+    ASSERT_EQ(reader.getGameCount(), 2u);
+    EXPECT_EQ(reader.getProblem(0), "t.pgn, line 3: the tag Site is not closed with ]");
+    EXPECT_EQ(reader.getTags(0).get("White"), "\"Mephisto\"");
+    EXPECT_EQ(reader.getTags(0).get("Event"), "The \"big\" one");
+    EXPECT_EQ(reader.getTags(1).get("Black"), "B");
+}
+
 TEST(PgnDamageTest, AFileIsRefusedOnlyWhenNoGameCanBeRead)
 {
     PgnReader reader;
