@@ -346,6 +346,11 @@ std::optional<typename Game<Board, Rules>::Refusal> Game<Board, Rules>::replay(s
     if (!m_isStarted && !m_start)
         judge.m_rules.initBoard(judge.m_board);
     judge.m_turn = m_turn;
+    // The players of a recorded game could claim the draws that end a game
+    // here by themselves, and may have played on.
+    judge.m_rules.setDrawRules(Rules::DrawRules::Recorded);
+    if (m_start && judge.m_history.getMoves().empty())
+        judge.m_state = judge.m_rules.getState(judge.m_board, judge.m_history, 1 - m_start->m_sideToMove);
     for (std::size_t i = 0; i < moves.size(); ++i) {
         GameMove& move = moves[i];
         if (judge.m_state.isOver() || move.m_color != (judge.m_turn & 1)
@@ -355,12 +360,21 @@ std::optional<typename Game<Board, Rules>::Refusal> Game<Board, Rules>::replay(s
     }
 
     // The rules have judged every move (adding what they add to a move);
-    // the same moves now change this game, turn by turn.
+    // the same moves now change this game, turn by turn. Play that goes on
+    // from there is judged as any game played here: the next move that
+    // repeats a position a third time, or that leaves fifty moves without
+    // pawn move or capture, ends it.
     start();
+    m_rules.setDrawRules(Rules::DrawRules::Recorded);
+    if (!moves.empty() || (m_start && m_history.getMoves().empty())) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_state = judge.m_state;
+    }
     for (GameMove& move : moves) {
         acceptMove(move, true);
         notifyRenderers(move);
     }
+    m_rules.setDrawRules(Rules::DrawRules::Live);
     return std::nullopt;
 }
 
