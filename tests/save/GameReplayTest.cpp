@@ -1,6 +1,7 @@
 // A list of moves replayed into a game, as Load and Take Back do: judged as
-// the loop judges them, the refused one named, the game untouched by a
-// refusal, and the players told that the moves were replayed.
+// the loop judges them (a loaded game by the draw rules of a recorded game),
+// the refused one named, the game untouched by a refusal, and the players
+// told that the moves were replayed.
 
 #include "SaveSupport.h"
 
@@ -39,6 +40,9 @@ public:
     std::vector<std::string> m_played;
     std::vector<std::string> m_replayed;
 };
+
+// The draw rules of a game loaded from a file.
+constexpr ChessRules::DrawRules recorded = ChessRules::DrawRules::Recorded;
 
 const std::vector<std::string> italian = {"e2e4", "e7e5", "g1f3", "b8c6", "f1c4", "g8f6"};
 
@@ -89,7 +93,7 @@ TEST_P(ReplayRefusalTest, NamesTheRefusedMoveAndLeavesTheGameAsItWas)
 {
     const RefusalCase& c = GetParam();
     ScriptedGame game;
-    const std::optional<ChessGame::Refusal> refusal = game.m_game.replay(parseMoves(c.moves));
+    const std::optional<ChessGame::Refusal> refusal = game.m_game.replay(parseMoves(c.moves), recorded);
     ASSERT_EQ(refusal.has_value(), c.refused.has_value());
     if (!refusal) {
         EXPECT_EQ(writeMoves(game.m_game.getMoves()), c.moves);
@@ -100,7 +104,7 @@ TEST_P(ReplayRefusalTest, NamesTheRefusedMoveAndLeavesTheGameAsItWas)
     // The position the move met: the moves before it, played.
     ScriptedGame before;
     ASSERT_FALSE(before.m_game.replay(
-        parseMoves(std::vector<std::string>(c.moves.begin(), c.moves.begin() + *c.refused))));
+        parseMoves(std::vector<std::string>(c.moves.begin(), c.moves.begin() + *c.refused)), recorded));
     EXPECT_EQ(describePosition(refusal->m_board), describePosition(before.m_game.m_board));
 
     EXPECT_TRUE(game.m_game.getMoves().empty());
@@ -156,7 +160,7 @@ TEST(GameReplayTest, RecordedGameEndsAfterSeventyFiveMovesNotFifty)
         game.m_game.setStartPosition(
             startOf("4k3/8/8/8/8/8/4P3/4K3 b - - " + std::to_string(c.halfMoveClock) + " 60"));
         std::vector<ChessMove> moves = {parseMove("e8d7", Black), parseMove("e1d1", White)};
-        const std::optional<ChessGame::Refusal> refusal = game.m_game.replay(moves);
+        const std::optional<ChessGame::Refusal> refusal = game.m_game.replay(moves, recorded);
         ASSERT_EQ(refusal.has_value(), c.refused.has_value()) << c.halfMoveClock;
         if (refusal) {
             EXPECT_EQ(refusal->m_index, *c.refused);
@@ -173,7 +177,7 @@ TEST(GameReplayTest, RecordedGameEndsAfterSeventyFiveMovesNotFifty)
 TEST(GameReplayTest, PlayGoingOnFromARecordedGameEndsAtTheNextClaimableDraw)
 {
     ScriptedGame repeated({"g1f3", "g8f6"});
-    ASSERT_FALSE(repeated.m_game.replay(parseMoves(knightRounds(2))));
+    ASSERT_FALSE(repeated.m_game.replay(parseMoves(knightRounds(2)), recorded));
     EXPECT_FALSE(repeated.m_game.getState().isOver()) << "the start position stands a third time";
     repeated.m_game.run();
     EXPECT_EQ(repeated.m_game.getMoves().size(), 9u) << "Nf3 stands a third time: Black does not reply";
@@ -181,7 +185,7 @@ TEST(GameReplayTest, PlayGoingOnFromARecordedGameEndsAtTheNextClaimableDraw)
 
     ScriptedGame quiet({"d7e7"}, Black);
     quiet.m_game.setStartPosition(startOf("4k3/8/8/8/8/8/4P3/4K3 b - - 99 60"));
-    ASSERT_FALSE(quiet.m_game.replay({parseMove("e8d7", Black), parseMove("e1d1", White)}));
+    ASSERT_FALSE(quiet.m_game.replay({parseMove("e8d7", Black), parseMove("e1d1", White)}, recorded));
     EXPECT_FALSE(quiet.m_game.getState().isOver());
     quiet.m_game.run();
     EXPECT_EQ(quiet.m_game.getState().m_end, GameEnd::FiftyMoves);
