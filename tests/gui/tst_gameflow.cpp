@@ -336,15 +336,23 @@ void GameFlowTest::loadedGameIsContinued()
 }
 
 // Its players could have claimed the draw and played on: the game loads as
-// they played it, and the next repetition played here ends it.
+// they played it, a take-back keeps it going, and the next repetition
+// played here ends it.
 void GameFlowTest::gamePlayedPastAThirdRepetitionLoadsAndPlaysOn()
 {
-    QVERIFY(m_folder->write("savedGames/repeated.chess", "g1f3 - g8f6\nf3g1 - f6g8\ng1f3 - g8f6\nf3g1 - f6g8\n"));
+    QVERIFY(m_folder->write("savedGames/repeated.chess",
+                            "g1f3 - g8f6\nf3g1 - f6g8\ng1f3 - g8f6\nf3g1 - f6g8\ne2e4"));
     m_answerer->expect(answers::chooseFile(m_folder->filePath("savedGames/repeated.chess")));
     m_window->loadGame();
     QVERIFY(!m_answerer->hasPendingAnswers());
     QVERIFY2(m_answerer->messages().isEmpty(), qPrintable(m_answerer->messageTexts().join('\n')));
-    QCOMPARE(statusText(*m_window), QStringLiteral("White to move"));
+    QCOMPARE(statusText(*m_window), QStringLiteral("Black to move"));
+
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QTest::keyClick(m_window.get(), Qt::Key_Z, Qt::ControlModifier);
+    QTRY_COMPARE(statusText(*m_window), QStringLiteral("White to move"));
+    QVERIFY2(m_answerer->messages().isEmpty(), qPrintable(m_answerer->messageTexts().join('\n')));
 
     QVERIFY(play({"g1", "f3", White, Knight}));
     QTRY_COMPARE(m_answerer->messageTexts(), QStringList{"Draw by repetition"});
