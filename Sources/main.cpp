@@ -1,3 +1,4 @@
+#include "UI/ClosedOutput.h"
 #include "UI/GameWidget.h"
 #include "WorkingFolder.h"
 
@@ -7,6 +8,7 @@
 
 int main(int argc, char* argv[])
 {
+    ignoreClosedOutput();
     QApplication application(argc, argv);
     // Names the data folder (~/.local/share/sixtyfour) and ties the windows
     // to the desktop entry.

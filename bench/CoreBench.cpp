@@ -285,6 +285,28 @@ void BM_WriteLongPgnGame(benchmark::State& state)
     }
 }
 BENCHMARK(BM_WriteLongPgnGame)->Unit(benchmark::kMillisecond);
+
+// Splitting a file of many tags, games of 200 tags each: the time grows as
+// the number of tags, not as its square.
+void BM_SplitManyTags(benchmark::State& state)
+{
+    constexpr int tagsPerGame = 200;
+    std::string text;
+    for (int64_t i = 0; i < state.range(0); ++i) {
+        text += "[Tag" + std::to_string(i % tagsPerGame) + " \"value\"]\n";
+        if (i % tagsPerGame == tagsPerGame - 1)
+            text += "1. e4 *\n";
+    }
+    for (auto _ : state) {
+        PgnReader reader;
+        std::string error;
+        if (!expect(state, reader.readText(text, "tags.pgn", error), error))
+            return;
+        benchmark::DoNotOptimize(reader.getGameCount());
+    }
+    state.counters["tags"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_SplitManyTags)->Arg(50000)->Arg(500000)->Unit(benchmark::kMillisecond);
 }
 
 int main(int argc, char** argv)

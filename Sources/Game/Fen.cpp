@@ -2,6 +2,7 @@
 
 #include "Rules/ChessRules.h"
 
+#include <algorithm>
 #include <cctype>
 #include <sstream>
 
@@ -81,21 +82,45 @@ bool readCastling(const std::string& field, bool rights[2][2], std::string& erro
     return true;
 }
 
+const char* const sideNames[] = {"white", "black"};
+const char castlingLetters[2][2] = {{'Q', 'K'}, {'q', 'k'}};
+
+// Why a castling right cannot apply on the board; empty when it can.
+std::string missingForCastling(const ChessBoard& board, int color, int side)
+{
+    const int row = color == White ? 0 : 7;
+    const Coords kingSquare{4, row};
+    const Coords rookSquare{side == 0 ? 0 : 7, row};
+    const Piece& king = board.getPiece(kingSquare);
+    const Piece& rook = board.getPiece(rookSquare);
+    const auto squareName = [row](const Coords& square) {
+        return std::string{static_cast<char>('a' + square.x), static_cast<char>('1' + row)};
+    };
+    if (!king.isPiece() || king.m_type != King || king.m_color != color)
+        return std::string("no ") + sideNames[color] + " king on " + squareName(kingSquare);
+    if (!rook.isPiece() || rook.m_type != Rook || rook.m_color != color)
+        return std::string("no ") + sideNames[color] + " rook on " + squareName(rookSquare);
+    return "";
+}
+
 // Kings and rooks that keep no castling right are marked as moved.
-bool applyCastlingRights(ChessBoard& board, const bool rights[2][2], std::string& error)
+bool applyCastlingRights(ChessBoard& board, bool rights[2][2], std::string& error,
+                         std::vector<std::string>* pDropped)
 {
     for (int color : {White, Black}) {
-        const int row = color == White ? 0 : 7;
-        for (int side = 0; side < 2; ++side) {
+        for (int side : {1, 0}) {
             if (!rights[color][side])
                 continue;
-            const Piece& king = board.getPiece(Coords{4, row});
-            const Piece& rook = board.getPiece(Coords{side == 0 ? 0 : 7, row});
-            if (!king.isPiece() || king.m_type != King || king.m_color != color || !rook.isPiece()
-                || rook.m_type != Rook || rook.m_color != color) {
+            const std::string missing = missingForCastling(board, color, side);
+            if (missing.empty())
+                continue;
+            if (!pDropped) {
                 error = "a castling right without its king and rook on their squares";
                 return false;
             }
+            pDropped->push_back(std::string("the castling right ") + castlingLetters[color][side]
+                                + " is dropped: " + missing);
+            rights[color][side] = false;
         }
     }
     std::vector<PlacedPiece> pieces = board.getPieces();
@@ -127,10 +152,21 @@ bool readEnPassant(const std::string& field, FenPosition& position, std::string&
     }
     const Coords square{field[0] - 'a', expectedRow};
     const int pawnRow = position.m_sideToMove == White ? 4 : 3;
-    const Piece& pawn = position.m_board.getPiece(Coords{square.x, pawnRow});
-    // A square behind no pawn that just advanced gives no capture: ignore it,
-    // as other programs do.
-    if (pawn.isPiece() && pawn.m_type == Pawn && pawn.m_color != position.m_sideToMove)
+    const int startRow = position.m_sideToMove == White ? 6 : 1;
+    const ChessBoard& board = position.m_board;
+    const Piece& pawn = board.getPiece(Coords{square.x, pawnRow});
+    const bool hasSkipped = pawn.isPiece() && pawn.m_type == Pawn && pawn.m_color != position.m_sideToMove
+                         && !board.getPiece(square).isPiece() && !board.getPiece(Coords{square.x, startRow}).isPiece();
+    bool canTake = false;
+    for (int x : {square.x - 1, square.x + 1}) {
+        if (x < 0 || x > 7)
+            continue;
+        const Piece& taker = board.getPiece(Coords{x, pawnRow});
+        canTake = canTake || (taker.isPiece() && taker.m_type == Pawn && taker.m_color == position.m_sideToMove);
+    }
+    // A square no pawn could have skipped, or none can take on, gives no
+    // capture: ignored, as other programs do.
+    if (hasSkipped && canTake)
         position.m_board.setEnPassantSquare(square);
     return true;
 }
@@ -143,6 +179,30 @@ bool readCounter(const std::string& field, int minimum, int& value, std::string&
         return false;
     }
     value = std::stoi(field);
+    return true;
+}
+
+// A side has at most 8 pawns, and each piece beyond its first set came from
+// a pawn's promotion.
+bool checkPieceCounts(const std::vector<PlacedPiece>& pieces, std::string& error)
+{
+    int counts[2][King + 1] = {};
+    for (const PlacedPiece& placed : pieces)
+        ++counts[placed.second.m_color][placed.second.m_type];
+    for (int color : {White, Black}) {
+        const int* count = counts[color];
+        const std::string side = color == White ? "White" : "Black";
+        if (count[Pawn] > 8) {
+            error = side + " has more than 8 pawns";
+            return false;
+        }
+        const int promoted = std::max(count[Queen] - 1, 0) + std::max(count[Rook] - 2, 0)
+                           + std::max(count[Bishop] - 2, 0) + std::max(count[Knight] - 2, 0);
+        if (promoted > 8 - count[Pawn]) {
+            error = side + " has more pieces than promotions can give";
+            return false;
+        }
+    }
     return true;
 }
 
@@ -169,7 +229,7 @@ bool checkKings(const FenPosition& position, std::string& error)
 }
 }
 
-bool readFen(const std::string& text, FenPosition& position, std::string& error)
+bool readFen(const std::string& text, FenPosition& position, std::string& error, std::vector<std::string>* pDropped)
 {
     std::istringstream stream(text);
     std::string fields[6];
@@ -188,7 +248,7 @@ bool readFen(const std::string& text, FenPosition& position, std::string& error)
 
     position = FenPosition();
     std::vector<PlacedPiece> pieces;
-    if (!readPlacement(fields[0], pieces, error))
+    if (!readPlacement(fields[0], pieces, error) || !checkPieceCounts(pieces, error))
         return false;
     position.m_board.setPieces(pieces);
 
@@ -200,11 +260,12 @@ bool readFen(const std::string& text, FenPosition& position, std::string& error)
 
     bool rights[2][2] = {{false, false}, {false, false}};
     if (!readCastling(fields[2], rights, error) || !checkKings(position, error)
-        || !applyCastlingRights(position.m_board, rights, error) || !readEnPassant(fields[3], position, error))
+        || !applyCastlingRights(position.m_board, rights, error, pDropped) || !readEnPassant(fields[3], position, error))
         return false;
     if (count > 4 && !readCounter(fields[4], 0, position.m_halfMoveClock, error))
         return false;
-    if (count > 5 && !readCounter(fields[5], 1, position.m_fullMoveNumber, error))
+    if (count > 5 && !readCounter(fields[5], 0, position.m_fullMoveNumber, error))
         return false;
+    position.m_fullMoveNumber = std::max(position.m_fullMoveNumber, 1);
     return true;
 }

@@ -61,11 +61,14 @@ public:
     GameMove getLastMove() override;
     std::vector<GameMove> getMoves() override;
     // Plays these moves after those the game holds, before its loop runs,
-    // each judged by the rules as the loop judges it; players and renderers
-    // hear them as they hear played moves. Needs both players. When a move
-    // is refused the game is left exactly as it was.
-    std::optional<Refusal> replay(std::vector<GameMove> moves);
-    // Reads the moves of a saved file and replays them.
+    // each judged by the rules as the loop judges it, but for the draws
+    // that end the game, which the recorded rules of a game loaded from a
+    // file make fewer; players and renderers hear them as they hear played
+    // moves. Needs both players. When a move is refused the game is left
+    // exactly as it was. Moves played after them are judged by the live rules.
+    std::optional<Refusal> replay(std::vector<GameMove> moves,
+                                  typename Rules::DrawRules drawRules = Rules::DrawRules::Live);
+    // Reads the moves of a saved file and replays them as a recorded game.
     bool load(const std::string& path) override;
     // Refused for a game from a set position: that file holds moves only.
     bool save(const std::string& path) override;
@@ -330,7 +333,8 @@ std::vector<typename Game<Board, Rules>::GameMove> Game<Board, Rules>::getMoves(
 }
 
 template <class Board, class Rules>
-std::optional<typename Game<Board, Rules>::Refusal> Game<Board, Rules>::replay(std::vector<GameMove> moves)
+std::optional<typename Game<Board, Rules>::Refusal> Game<Board, Rules>::replay(std::vector<GameMove> moves,
+                                                                               typename Rules::DrawRules drawRules)
 {
     assert(m_controlers.size() == 2);
     // The moves are judged on a copy first, so that a refused one leaves
@@ -346,6 +350,12 @@ std::optional<typename Game<Board, Rules>::Refusal> Game<Board, Rules>::replay(s
     if (!m_isStarted && !m_start)
         judge.m_rules.initBoard(judge.m_board);
     judge.m_turn = m_turn;
+    // The players of a recorded game could claim the draws that end a game
+    // here by themselves, and may have played on.
+    judge.m_rules.setDrawRules(drawRules);
+    const bool isJudgedAnew = drawRules != Rules::DrawRules::Live && m_start && judge.m_history.getMoves().empty();
+    if (isJudgedAnew)
+        judge.m_state = judge.m_rules.getState(judge.m_board, judge.m_history, 1 - m_start->m_sideToMove);
     for (std::size_t i = 0; i < moves.size(); ++i) {
         GameMove& move = moves[i];
         if (judge.m_state.isOver() || move.m_color != (judge.m_turn & 1)
@@ -355,12 +365,21 @@ std::optional<typename Game<Board, Rules>::Refusal> Game<Board, Rules>::replay(s
     }
 
     // The rules have judged every move (adding what they add to a move);
-    // the same moves now change this game, turn by turn.
+    // the same moves now change this game, turn by turn. Play that goes on
+    // from there is judged as any game played here: the next move that
+    // repeats a position a third time, or that leaves fifty moves without
+    // pawn move or capture, ends it.
     start();
+    m_rules.setDrawRules(drawRules);
+    if (isJudgedAnew) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_state = judge.m_state;
+    }
     for (GameMove& move : moves) {
         acceptMove(move, true);
         notifyRenderers(move);
     }
+    m_rules.setDrawRules(Rules::DrawRules::Live);
     return std::nullopt;
 }
 
@@ -380,7 +399,7 @@ bool Game<Board, Rules>::load(const std::string& path)
     moves.reserve(saved.size());
     for (const SavedMove& move : saved)
         moves.push_back(move.m_move);
-    const std::optional<Refusal> refusal = replay(std::move(moves));
+    const std::optional<Refusal> refusal = replay(std::move(moves), Rules::DrawRules::Recorded);
     if (!refusal)
         return false;
     const SavedMove& refused = saved[refusal->m_index];

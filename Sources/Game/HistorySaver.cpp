@@ -165,12 +165,16 @@ std::string toText(const History& history)
 }
 
 // A new hidden file beside the target: renaming within one folder is
-// atomic, and the name cannot clash with a saved game or another save.
+// atomic, and the name cannot clash with a saved game or another save. It
+// keeps only the start of the target's name, so that a target named up to
+// the file system's limit has a temporary within it too.
 int createTemporary(const std::filesystem::path& target, std::string& temporaryPath)
 {
+    constexpr std::size_t keptBytes = 64;
     static std::atomic<unsigned> counter{0};
+    const std::string start = target.filename().string().substr(0, keptBytes);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string name = "." + target.filename().string() + ".saving-" + std::to_string(::getpid()) + "-"
+        const std::string name = "." + start + ".saving-" + std::to_string(::getpid()) + "-"
                                + std::to_string(counter++);
         temporaryPath = (target.parent_path() / name).string();
         const int fd = ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);

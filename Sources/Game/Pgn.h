@@ -51,6 +51,9 @@ struct PgnGame
     // How the game ended, written as its Termination tag; None writes the
     // tags' own Termination, if any. A game read from a file has None.
     GameEnd m_end = GameEnd::None;
+    // What the reading of a file left out, such as a castling right of the
+    // FEN tag that cannot apply; each names the file and the line.
+    std::vector<std::string> m_notes;
 
     // The result and the end of a game in that state.
     void setOutcome(const GameState& state);

@@ -4,6 +4,7 @@
 #include "LegalMove.h"
 #include "San.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cctype>
 #include <cstdint>
@@ -32,9 +33,24 @@ bool isTagNameCharacter(char c)
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
 }
 
+// Blanks within a line. The DOS end-of-file byte some old files end with
+// is one too.
 bool isBlank(char c)
 {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\x1a';
+}
+
+bool isLineEnd(char c)
+{
+    return c == '\n' || c == '\r';
+}
+
+// A draw as some programs write it, with the one character for a half.
+const std::string halvesDraw = "\xC2\xBD-\xC2\xBD";
+
+bool isNamedPlayer(const std::string& name)
+{
+    return !name.empty() && name != "?";
 }
 
 std::string turnOf(int color, int number)
@@ -43,49 +59,61 @@ std::string turnOf(int color, int number)
 }
 }
 
+// Damage found in a game's text is kept with the game and the reading goes
+// on: a later error in the same game is passed over, and the game ends
+// where a sound one would, at its result or at the next game's tags.
 class PgnReader::Scanner
 {
 public:
     Scanner(const std::string& text, const std::string& name) : m_text(text), m_name(name) {}
 
-    bool scan(std::vector<GameText>& games, std::string& error)
+    void scan(std::vector<GameText>& games)
     {
         // The byte order mark some editors put first is no part of the text.
         if (m_text.compare(0, 3, "\xEF\xBB\xBF") == 0)
             m_at = 3;
-        while (m_at < m_text.size()) {
-            if (!scanNext(games, error))
-                return false;
-        }
+        while (m_at < m_text.size())
+            scanNext(games);
         if (m_depth > 0)
-            return fail(m_variationLine, "a variation in parentheses is not closed", error);
+            damage(m_variationLine, "a variation in parentheses is not closed");
         finishGame(games);
-        return true;
     }
 
 private:
-    bool scanNext(std::vector<GameText>& games, std::string& error)
+    void scanNext(std::vector<GameText>& games)
     {
         const char c = m_text[m_at];
-        const bool isLineStart = m_at == 0 || m_text[m_at - 1] == '\n';
-        if (c == '\n') {
-            ++m_line;
+        if (isLineEnd(c)) {
+            endLine();
+            return;
+        }
+        if (isBlank(c)) {
             ++m_at;
-        } else if (isBlank(c)) {
-            ++m_at;
-        } else if ((c == '%' && isLineStart) || c == ';') {
+            return;
+        }
+        const bool isLineStart = m_isLineStart;
+        m_isLineStart = false;
+        if ((c == '%' && isLineStart) || c == ';') {
             skipLine();
         } else if (c == '{') {
-            return skipComment(error);
+            skipComment();
         } else if (c == '(') {
             if (m_depth++ == 0)
                 m_variationLine = m_line;
             ++m_at;
         } else if (c == ')') {
             if (m_depth == 0)
-                return fail(m_line, "a ')' closes no variation", error);
-            --m_depth;
+                damage(m_line, "a ')' closes no variation");
+            else
+                --m_depth;
             ++m_at;
+        } else if (c == '[' && m_depth > 0 && isLineStart) {
+            // A tag line inside a variation: the variation was left open and
+            // the next game begins.
+            damage(m_variationLine, "a variation in parentheses is not closed");
+            m_depth = 0;
+            finishGame(games);
+            readTag();
         } else if (m_depth > 0) {
             // Moves of a variation are other games' moves: passed over.
             ++m_at;
@@ -93,19 +121,22 @@ private:
             // Tags after moves begin the next game, whose predecessor lacked its result.
             if (!m_game.m_moves.empty())
                 finishGame(games);
-            return readTag(error);
+            readTag();
         } else if (c == '$') {
             ++m_at;
             while (m_at < m_text.size() && std::isdigit(static_cast<unsigned char>(m_text[m_at])))
                 ++m_at;
         } else if (c == '.') {
             ++m_at;
+        } else if (m_text.compare(m_at, halvesDraw.size(), halvesDraw) == 0) {
+            m_at += halvesDraw.size();
+            endGame("1/2-1/2", games);
         } else if (isSymbolCharacter(c) || c == '*') {
             readWord(games);
         } else {
-            return fail(m_line, "unexpected character " + HistorySaver::quote(std::string(1, c)), error);
+            damage(m_line, "unexpected character " + HistorySaver::quote(std::string(1, c)));
+            ++m_at;
         }
-        return true;
     }
 
     void readWord(std::vector<GameText>& games)
@@ -120,18 +151,25 @@ private:
         // Move numbers, and marks standing apart from their move.
         if (word.find_first_not_of("0123456789") == std::string::npos || word.find_first_not_of("!?") == std::string::npos)
             return;
-        m_isStarted = true;
         if (isResult(word)) {
-            m_game.m_result = word;
-            finishGame(games);
+            endGame(word, games);
             return;
         }
         m_game.m_moves.push_back(Word{word, m_line});
+        m_isStarted = true;
     }
 
-    bool readTag(std::string& error)
+    void endGame(const std::string& result, std::vector<GameText>& games)
+    {
+        m_isStarted = true;
+        m_game.m_result = result;
+        finishGame(games);
+    }
+
+    void readTag()
     {
         const unsigned line = m_line;
+        m_isStarted = true;
         ++m_at;
         skipBlanks();
         const std::size_t nameStart = m_at;
@@ -139,47 +177,87 @@ private:
             ++m_at;
         const std::string name = m_text.substr(nameStart, m_at - nameStart);
         if (name.empty())
-            return fail(line, "a tag without a name", error);
+            return damageLine(line, "a tag without a name");
         skipBlanks();
         if (m_at >= m_text.size() || m_text[m_at] != '"')
-            return fail(line, "the tag " + name + " has no value in double quotes", error);
+            return damageLine(line, "the tag " + name + " has no value in double quotes");
         ++m_at;
         std::string value;
-        while (m_at < m_text.size() && m_text[m_at] != '"' && m_text[m_at] != '\n') {
-            if (m_text[m_at] == '\\' && m_at + 1 < m_text.size() && m_text[m_at + 1] != '\n')
+        while (m_at < m_text.size() && m_text[m_at] != '"' && !isLineEnd(m_text[m_at])) {
+            if (m_text[m_at] == '\\' && m_at + 1 < m_text.size() && !isLineEnd(m_text[m_at + 1]))
                 ++m_at;
             value += m_text[m_at++];
         }
         if (m_at >= m_text.size() || m_text[m_at] != '"')
-            return fail(line, "the value of the tag " + name + " is not closed", error);
+            return damageLine(line, "the value of the tag " + name + " is not closed");
         ++m_at;
+        const std::size_t afterQuote = m_at;
         skipBlanks();
-        if (m_at >= m_text.size() || m_text[m_at] != ']')
-            return fail(line, "the tag " + name + " is not closed with ]", error);
+        if (m_at < m_text.size() && m_text[m_at] != ']' && !readUnescapedQuotes(afterQuote, value))
+            return damageLine(line, "the tag " + name + " is not closed with ]");
+        if (m_at >= m_text.size())
+            return damageLine(line, "the tag " + name + " is not closed with ]");
         ++m_at;
+        // Bounded, so that a file of tags alone is read in linear time.
+        if (m_game.m_tags.getPairs().size() >= maxTagsPerGame)
+            return damage(line, "the game has more than " + std::to_string(maxTagsPerGame) + " tags");
         m_game.m_tags.set(name, value);
         if (name == "FEN")
             m_game.m_fenLine = line;
-        m_isStarted = true;
+    }
+
+    // Some programs leave the quotes within a value unescaped
+    // ([White ""Mephisto""]): when the line ends with a quote and "]", the
+    // value runs to that quote, as other readers take it. `from` follows
+    // the quote that seemed to close the value; m_at is then on the "]".
+    bool readUnescapedQuotes(std::size_t from, std::string& value)
+    {
+        std::size_t end = m_at;
+        while (end < m_text.size() && !isLineEnd(m_text[end]))
+            ++end;
+        std::size_t close = end;
+        while (close > m_at && isBlank(m_text[close - 1]))
+            --close;
+        if (close - m_at < 2 || m_text[close - 1] != ']')
+            return false;
+        std::size_t quote = close - 1;
+        while (quote > m_at && isBlank(m_text[quote - 1]))
+            --quote;
+        if (quote == m_at || m_text[quote - 1] != '"')
+            return false;
+        // The quote that seemed to close the value is one of its characters.
+        value += '"';
+        value.append(m_text, from, quote - 1 - from);
+        m_at = close - 1;
         return true;
     }
 
-    bool skipComment(std::string& error)
+    void skipComment()
     {
         const unsigned line = m_line;
         const std::size_t end = m_text.find('}', m_at);
         if (end == std::string::npos)
-            return fail(line, "a comment in braces is not closed", error);
-        for (std::size_t i = m_at; i < end; ++i)
-            if (m_text[i] == '\n')
-                ++m_line;
-        m_at = end + 1;
-        return true;
+            return damageLine(line, "a comment in braces is not closed");
+        while (m_at <= end) {
+            if (isLineEnd(m_text[m_at]))
+                endLine();
+            else
+                ++m_at;
+        }
+    }
+
+    void endLine()
+    {
+        if (m_text[m_at] == '\r' && m_at + 1 < m_text.size() && m_text[m_at + 1] == '\n')
+            ++m_at;
+        ++m_at;
+        ++m_line;
+        m_isLineStart = true;
     }
 
     void skipLine()
     {
-        while (m_at < m_text.size() && m_text[m_at] != '\n')
+        while (m_at < m_text.size() && !isLineEnd(m_text[m_at]))
             ++m_at;
     }
 
@@ -197,21 +275,32 @@ private:
         m_isStarted = false;
     }
 
-    bool fail(unsigned line, const std::string& reason, std::string& error) const
+    // The first damage of a game is its reason.
+    void damage(unsigned line, const std::string& reason)
     {
-        error = HistorySaver::describeLine(m_name, line, reason);
-        return false;
+        m_isStarted = true;
+        if (m_game.m_problem.empty())
+            m_game.m_problem = HistorySaver::describeLine(m_name, line, reason);
+    }
+
+    // The rest of the line cannot be read either.
+    void damageLine(unsigned line, const std::string& reason)
+    {
+        damage(line, reason);
+        skipLine();
     }
 
     const std::string& m_text;
     const std::string& m_name;
     std::size_t m_at = 0;
     unsigned m_line = 1;
+    // Whether only blanks come before m_at on its line.
+    bool m_isLineStart = true;
     // Parentheses open around the text read, and the line of the outermost.
     int m_depth = 0;
     unsigned m_variationLine = 0;
     GameText m_game;
-    // Whether the game being read has a tag, a move or a result yet.
+    // Whether the game being read has a tag, a move, a result or damage yet.
     bool m_isStarted = false;
 };
 
@@ -250,14 +339,21 @@ bool PgnReader::readText(const std::string& text, const std::string& name, std::
 {
     m_name = name;
     m_games.clear();
+    m_damagedCount = 0;
     std::vector<GameText> games;
-    if (!Scanner(text, name).scan(games, error))
-        return false;
+    Scanner(text, name).scan(games);
     if (games.empty()) {
         error = name + ": holds no game";
         return false;
     }
+    const auto isDamaged = [](const GameText& game) { return !game.m_problem.empty(); };
+    const std::size_t damaged = static_cast<std::size_t>(std::count_if(games.begin(), games.end(), isDamaged));
+    if (damaged == games.size()) {
+        error = games.front().m_problem;
+        return false;
+    }
     m_games = std::move(games);
+    m_damagedCount = damaged;
     return true;
 }
 
@@ -267,17 +363,58 @@ const PgnTags& PgnReader::getTags(std::size_t index) const
     return m_games[index].m_tags;
 }
 
+const std::string& PgnReader::getProblem(std::size_t index) const
+{
+    assert(index < m_games.size());
+    return m_games[index].m_problem;
+}
+
+std::string PgnReader::getLabel(std::size_t index) const
+{
+    const GameText& text = m_games[index];
+    if (isNamedPlayer(text.m_tags.get("White")) || isNamedPlayer(text.m_tags.get("Black")))
+        return "";
+    std::string label;
+    for (const char* name : {"Event", "ECO", "Opening", "Variation"}) {
+        const std::string value = text.m_tags.get(name);
+        if (isNamedPlayer(value))
+            label += (label.empty() ? "" : ", ") + value;
+    }
+    if (!label.empty())
+        return label;
+    // Numbered only from the standard start, whose first move is White's.
+    const bool isNumbered = !text.m_tags.has("FEN");
+    constexpr std::size_t shownMoves = 6;
+    for (std::size_t i = 0; i < text.m_moves.size() && i < shownMoves; ++i) {
+        if (!label.empty())
+            label += ' ';
+        if (isNumbered && i % 2 == 0)
+            label += std::to_string(i / 2 + 1) + ". ";
+        label += text.m_moves[i].m_text;
+    }
+    if (text.m_moves.size() > shownMoves)
+        label += " ...";
+    return label;
+}
+
 bool PgnReader::readGame(std::size_t index, PgnGame& game, std::string& error) const
 {
     assert(index < m_games.size());
     const GameText& text = m_games[index];
+    if (!text.m_problem.empty()) {
+        error = text.m_problem;
+        return false;
+    }
     PgnGame read;
     read.m_tags = text.m_tags;
     std::string reason;
-    if (text.m_tags.has("FEN") && !readFen(text.m_tags.get("FEN"), read.m_start, reason)) {
+    std::vector<std::string> dropped;
+    if (text.m_tags.has("FEN") && !readFen(text.m_tags.get("FEN"), read.m_start, reason, &dropped)) {
         error = HistorySaver::describeLine(m_name, text.m_fenLine, "the FEN tag is not a position: " + reason);
         return false;
     }
+    for (const std::string& note : dropped)
+        read.m_notes.push_back(HistorySaver::describeLine(m_name, text.m_fenLine, note));
     ChessBoard board = read.m_start.m_board;
     int color = read.m_start.m_sideToMove;
     int number = read.m_start.m_fullMoveNumber;

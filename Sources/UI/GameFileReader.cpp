@@ -24,7 +24,7 @@ bool GameFileReader::replayInto(ChessGame& game, QString& error) const
         error = QString::fromStdString(game.getLastError());
         return false;
     }
-    const std::optional<ChessGame::Refusal> refusal = game.replay(m_pgnMoves);
+    const std::optional<ChessGame::Refusal> refusal = game.replay(m_pgnMoves, ChessRules::DrawRules::Recorded);
     if (!refusal)
         return true;
     error = describe(*refusal);

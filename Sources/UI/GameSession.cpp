@@ -200,8 +200,9 @@ void GameSession::takeBack()
     m_people.clear();
     m_engines = {};
     assemble();
-    // The same rules accepted these moves once.
-    [[maybe_unused]] const bool isRefused = m_game->replay(moves).has_value();
+    // The same rules accepted these moves once, those of a loaded game by
+    // the draw rules of a recorded game, which it may have played on past.
+    [[maybe_unused]] const bool isRefused = m_game->replay(moves, ChessRules::DrawRules::Recorded).has_value();
     assert(!isRefused);
     emit viewReplaced();
     start();

@@ -1,40 +1,26 @@
 #include "PgnGameChooser.h"
 
 #include "Game/PgnReader.h"
+#include "PgnGameListModel.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
-#include <QStandardItemModel>
+#include <QLabel>
+#include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include <iterator>
-
-namespace
-{
-// The tags that tell games apart, as PGN names them.
-const char* const shownTags[] = {"White", "Black", "Result", "Date"};
-}
-
 PgnGameChooser::PgnGameChooser(const PgnReader& reader, QWidget* pParent)
-    : QDialog(pParent), m_games(new QTableView(this))
+    : QDialog(pParent), m_games(new QTableView(this)), m_model(new PgnGameListModel(reader, this))
 {
     setObjectName(QStringLiteral("PgnGameChooser"));
     setWindowTitle(tr("Choose a game"));
-    auto* pModel = new QStandardItemModel(static_cast<int>(reader.getGameCount()), std::size(shownTags), this);
-    for (int column = 0; column < static_cast<int>(std::size(shownTags)); ++column)
-        pModel->setHeaderData(column, Qt::Horizontal, QString::fromLatin1(shownTags[column]));
-    for (int row = 0; row < pModel->rowCount(); ++row)
-        for (int column = 0; column < pModel->columnCount(); ++column)
-            pModel->setItem(row, column,
-                            new QStandardItem(QString::fromStdString(reader.getTags(row).get(shownTags[column]))));
-
-    m_games->setModel(pModel);
+    m_games->setModel(m_model);
     m_games->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_games->setSelectionMode(QAbstractItemView::SingleSelection);
     m_games->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_games->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    m_games->selectRow(0);
+    selectFirstSoundGame();
     connect(m_games, &QTableView::doubleClicked, this, &QDialog::accept);
 
     auto* pButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -42,6 +28,14 @@ PgnGameChooser::PgnGameChooser(const PgnReader& reader, QWidget* pParent)
     connect(pButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* pLayout = new QVBoxLayout(this);
     pLayout->addWidget(m_games);
+    if (reader.getDamagedCount() > 0) {
+        auto* pDamaged = new QLabel(tr("%n damaged game(s) cannot be loaded: greyed, the reason shown when pointed at.",
+                                       nullptr, static_cast<int>(reader.getDamagedCount())),
+                                    this);
+        pDamaged->setObjectName(QStringLiteral("damagedGames"));
+        pDamaged->setWordWrap(true);
+        pLayout->addWidget(pDamaged);
+    }
     pLayout->addWidget(pButtons);
     resize(560, 320);
 }
@@ -56,4 +50,16 @@ int PgnGameChooser::getChosenGame() const
 {
     const QModelIndexList rows = m_games->selectionModel()->selectedRows();
     return rows.isEmpty() ? -1 : rows.constFirst().row();
+}
+
+void PgnGameChooser::selectFirstSoundGame()
+{
+    // Only the first rows are checked: a file of damaged games alone was
+    // refused before the chooser opened, and the person can pick another.
+    constexpr int checkedRows = 100;
+    for (int row = 0; row < m_model->rowCount() && row < checkedRows; ++row)
+        if (m_model->getProblem(row).isEmpty()) {
+            m_games->selectRow(row);
+            return;
+        }
 }

@@ -34,6 +34,7 @@ private slots:
     void brokenFileLeavesTheGamePlaying_data();
     void brokenFileLeavesTheGamePlaying();
     void loadedGameIsContinued();
+    void gamePlayedPastAThirdRepetitionLoadsAndPlaysOn();
     void finishedGameIsShownNotPlayed_data();
     void finishedGameIsShownNotPlayed();
 
@@ -334,12 +335,37 @@ void GameFlowTest::loadedGameIsContinued()
     QCOMPARE(save("continued.chess"), QStringLiteral("e2e4 - e7e5 g1f3 - b8c6 f1c4"));
 }
 
+// Its players could have claimed the draw and played on: the game loads as
+// they played it, a take-back keeps it going, and the next repetition
+// played here ends it.
+void GameFlowTest::gamePlayedPastAThirdRepetitionLoadsAndPlaysOn()
+{
+    QVERIFY(m_folder->write("savedGames/repeated.chess",
+                            "g1f3 - g8f6\nf3g1 - f6g8\ng1f3 - g8f6\nf3g1 - f6g8\ne2e4"));
+    m_answerer->expect(answers::chooseFile(m_folder->filePath("savedGames/repeated.chess")));
+    m_window->loadGame();
+    QVERIFY(!m_answerer->hasPendingAnswers());
+    QVERIFY2(m_answerer->messages().isEmpty(), qPrintable(m_answerer->messageTexts().join('\n')));
+    QCOMPARE(statusText(*m_window), QStringLiteral("Black to move"));
+
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QTest::keyClick(m_window.get(), Qt::Key_Z, Qt::ControlModifier);
+    QTRY_COMPARE(statusText(*m_window), QStringLiteral("White to move"));
+    QVERIFY2(m_answerer->messages().isEmpty(), qPrintable(m_answerer->messageTexts().join('\n')));
+
+    QVERIFY(play({"g1", "f3", White, Knight}));
+    QTRY_COMPARE(m_answerer->messageTexts(), QStringList{"Draw by repetition"});
+    QCOMPARE(statusText(*m_window), QStringLiteral("Draw by repetition"));
+}
+
 void GameFlowTest::finishedGameIsShownNotPlayed_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("outcome");
     QTest::newRow("mate") << QByteArray("f2f3 - e7e5\ng2g4 - d8h4\n") << "Black wins by checkmate";
-    QTest::newRow("draw") << QByteArray("g1f3 - g8f6\nf3g1 - f6g8\ng1f3 - g8f6\nf3g1 - f6g8\n")
+    QTest::newRow("draw") << QByteArray("g1f3 - g8f6\nf3g1 - f6g8\ng1f3 - g8f6\nf3g1 - f6g8\n"
+                                        "g1f3 - g8f6\nf3g1 - f6g8\ng1f3 - g8f6\nf3g1 - f6g8\n")
                           << "Draw by repetition";
     QTest::newRow("mate on a shuffle")
         << QByteArray("a2a3 - e7e5\na3a4 - d8e7\ng2g4 - e7h4\nb2b3 - h4e7\nf2f3 - e7h4\n")

@@ -497,11 +497,11 @@ void RecordTest::brokenPgnLeavesTheGamePlaying_data()
         << QByteArray("[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/4P3 w - - 0 1\"]\n\n1. e4 *\n")
         << QStringList{"broken.pgn, line 2", "FEN", "8 ranks"};
     QTest::newRow("after the end, from a set position")
-        << QByteArray("[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/4P3/4K3 b - - 99 60\"]\n\n60... Kd7 61. Kd1 *\n")
+        << QByteArray("[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/4P3/4K3 b - - 149 60\"]\n\n60... Kd7 61. Kd1 *\n")
         << QStringList{"broken.pgn: White's move 61 'Kd1' comes after the end of the game"};
     QTest::newRow("after the end")
-        << QByteArray("1. Nf3 Nf6 2. Ng1 Ng8 3. Nf3 Nf6 4. Ng1 Ng8 5. e4 *\n")
-        << QStringList{"broken.pgn: White's move 5 'e4' comes after the end of the game (Draw by repetition)"};
+        << QByteArray("1. Nf3 Nf6 2. Ng1 Ng8 3. Nf3 Nf6 4. Ng1 Ng8 5. Nf3 Nf6 6. Ng1 Ng8 7. Nf3 Nf6 8. Ng1 Ng8 9. e4 *\n")
+        << QStringList{"broken.pgn: White's move 9 'e4' comes after the end of the game (Draw by repetition)"};
     QTest::newRow("comment left open") << QByteArray("1. e4 e5\n2. Nf3 {never closed\n")
                                        << QStringList{"broken.pgn, line 2", "comment"};
     QTest::newRow("no game") << QByteArray("\x89PNG\r\n\x1a\n") << QStringList{"broken.pgn"};

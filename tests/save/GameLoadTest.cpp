@@ -271,17 +271,30 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GameLoadTest, NoMoveIsReplayedAfterADraw)
 {
-    // Both knights go out and back twice: a draw once Black's knight is home.
+    // Both knights go out and back four times: a draw once Black's knight
+    // is home, the start position standing a fifth time.
+    const std::string rounds = "g1f3 - g8f6\nf3g1 - f6g8\ng1f3 - g8f6\nf3g1 - f6g8\n"
+                               "g1f3 - g8f6\nf3g1 - f6g8\ng1f3 - g8f6\nf3g1 - f6g8\n";
     ScriptedGame game;
     const std::string path = m_folder.path("draw.chess");
-    writeFile(path, "g1f3 - g8f6\nf3g1 - f6g8\ng1f3 - g8f6\nf3g1 - f6g8\ne2e4 - e7e5\n");
+    writeFile(path, rounds + "e2e4 - e7e5\n");
     EXPECT_TRUE(game.m_game.load(path));
-    EXPECT_EQ(game.m_game.getLastError(), path + ", line 5: 'e2e4' comes after the end of the game");
+    EXPECT_EQ(game.m_game.getLastError(), path + ", line 9: 'e2e4' comes after the end of the game");
     EXPECT_TRUE(game.m_renderer.getMoves().empty());
 
-    writeFile(path, "g1f3 - g8f6\nf3g1 - f6g8\ng1f3 - g8f6\nf3g1 - f6g8\n");
+    writeFile(path, rounds);
     ASSERT_FALSE(game.m_game.load(path)) << game.m_game.getLastError();
     EXPECT_TRUE(game.m_game.isDraw());
+}
+
+TEST_F(GameLoadTest, GamePlayedOnPastAThirdRepetitionLoads)
+{
+    ScriptedGame game;
+    const std::string path = m_folder.path("played-on.chess");
+    writeFile(path, "g1f3 - g8f6\nf3g1 - f6g8\ng1f3 - g8f6\nf3g1 - f6g8\ne2e4 - e7e5\n");
+    ASSERT_FALSE(game.m_game.load(path)) << game.m_game.getLastError();
+    EXPECT_EQ(game.m_game.getMoves().size(), 10u);
+    EXPECT_FALSE(game.m_game.getState().isOver());
 }
 
 TEST_F(GameLoadTest, MovesOnTopOfAStartedGameMustFollowItsTurn)

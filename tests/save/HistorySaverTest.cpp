@@ -239,6 +239,24 @@ TEST_F(HistorySaverTest, FailedSaveNamesTheFileAndLeavesNoTemporary)
     EXPECT_EQ(m_folder.list(), std::vector<std::string>{"folder.chess"});
 }
 
+// Names up to the file system's limit of 255 bytes, the temporary file's
+// included: a name of 250 bytes and one of 255, in ASCII and in UTF-8.
+TEST_F(HistorySaverTest, SavesUnderTheLongestNamesTheFileSystemTakes)
+{
+    const std::string accented = "\xC3\xA9";
+    const std::vector<std::string> names = {std::string(244, 'g') + ".chess", std::string(249, 'g') + ".chess",
+                                            std::string(123, 'a') + accented + std::string(118, 'b') + ".chess"};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name.size());
+        const std::string path = m_folder.path(name);
+        std::string error;
+        EXPECT_TRUE(HistorySaver::saveText(path, "e2e4 - e7e5\n", error)) << error;
+        EXPECT_EQ(readFile(path), "e2e4 - e7e5\n");
+        EXPECT_EQ(m_folder.list(), std::vector<std::string>{name}) << "no temporary left behind";
+        ASSERT_EQ(::unlink(path.c_str()), 0);
+    }
+}
+
 // A write that fails half way, as on a full disk: the file size limit makes
 // the write fail after a few bytes.
 TEST_F(HistorySaverTest, WriteFailingHalfWayKeepsThePreviousFile)

@@ -65,6 +65,7 @@ LevelMatch::GameResult LevelMatch::play(int game)
             // An engine that cannot go on loses, as on a clock.
             result.whiteScore = side == 0 ? 0 : 1;
             result.how = "level " + std::to_string(levels[side]) + " failed: " + line.value_or("no answer");
+            result.isPlayed = result.plies > side;
             break;
         }
         Move<ChessBoard::Coords> move = parseMove(line->substr(kMovePrefix.size()), side);

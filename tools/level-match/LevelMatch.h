@@ -34,6 +34,9 @@ public:
         double whiteScore = 0.5;
         std::string how;
         int plies = 0;
+        // False when an engine failed before its first move: no game was
+        // played, and none is scored.
+        bool isPlayed = true;
     };
 
     static constexpr int kMaxPlies = 400;

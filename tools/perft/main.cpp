@@ -12,6 +12,10 @@
 
 namespace
 {
+// Depth 12 from the start position already counts 62 million million
+// sequences: deeper asks for a run that never ends.
+constexpr int maxDepth = 12;
+
 int usage(const std::string& reason)
 {
     std::cerr << "sixtyfour-perft: " << reason << "\n"
@@ -44,6 +48,8 @@ int main(int argc, char** argv)
     if (depthText.empty() || depthText.size() > 2 || depthText.find_first_not_of("0123456789") != std::string::npos)
         return usage("bad depth '" + depthText + "'");
     const int depth = std::stoi(depthText);
+    if (depth > maxDepth)
+        return usage("depth " + depthText + " is past " + std::to_string(maxDepth) + ", which no run would finish");
 
     Perft::DivideCallback printDivide;
     if (isDivide)

@@ -395,7 +395,12 @@ bool ChessRules::isStalemate(const ChessBoard& board, int color) const
 
 bool ChessRules::isRepeating() const
 {
-    return m_positions.getLastCount() >= 3;
+    return m_positions.getLastCount() >= (m_drawRules == DrawRules::Live ? 3 : 5);
+}
+
+bool ChessRules::isPastMoveLimit() const
+{
+    return m_moveCounter >= (m_drawRules == DrawRules::Live ? 50.0f : 75.0f);
 }
 
 bool ChessRules::isDeadPosition(const ChessBoard& board) const
@@ -436,7 +441,7 @@ int ChessRules::getEnPassantColumn(const ChessBoard& board, int sideToMove) cons
 
 bool ChessRules::isDraw(const ChessBoard& board, const History&, int color) const
 {
-    return m_moveCounter >= 50.0f || isRepeating() || isStalemate(board, 1 - color) || isDeadPosition(board);
+    return isPastMoveLimit() || isRepeating() || isStalemate(board, 1 - color) || isDeadPosition(board);
 }
 
 void ChessRules::recordPosition(const ChessBoard& board, int sideToMove)
@@ -471,7 +476,7 @@ GameState ChessRules::getState(const ChessBoard& board, const History&, int colo
         state.m_winner = state.m_isCheck ? color : -1;
     } else if (isDeadPosition(board)) {
         state.m_end = GameEnd::InsufficientMaterial;
-    } else if (m_moveCounter >= 50.0f) {
+    } else if (isPastMoveLimit()) {
         state.m_end = GameEnd::FiftyMoves;
     } else if (isRepeating()) {
         state.m_end = GameEnd::Repetition;

@@ -28,10 +28,18 @@ public:
     void initBoard(ChessBoard& board) const override;
     bool isValidMove(const ChessBoard& board, ChessMove& move) const override;
     bool isVictory(const ChessBoard& board, int color) const override;
+    // Which draws end a game by themselves. A game played here ends at the
+    // third repetition and after fifty moves without pawn move or capture.
+    // A recorded game, whose players could have claimed those draws and
+    // played on, ends only at the fifth repetition and after seventy-five
+    // moves, as the laws of chess make those two automatic.
+    enum class DrawRules { Live, Recorded };
+
     // The other side stalemated, a dead position, fifty full moves without
     // pawn move or capture, or the position recorded last standing for the
-    // third time; true even when the same move mates. The repetition is
-    // judged from the recorded positions, not from the history's moves.
+    // third time (seventy-five and the fifth under the recorded rules);
+    // true even when the same move mates. The repetition is judged from the
+    // recorded positions, not from the history's moves.
     bool isDraw(const ChessBoard& board, const History& history, int color) const override;
     // Counts the move for the fifty-move rule. Before the game's first move
     // it also records the position the move is played from, the start.
@@ -89,6 +97,7 @@ public:
     // Full moves since the last pawn move or capture, in half steps.
     float getMoveCounter() const { return m_moveCounter; }
     void setMoveCounter(float counter) { m_moveCounter = counter; }
+    void setDrawRules(DrawRules rules) { m_drawRules = rules; }
 
 private:
     template <class Visit>
@@ -124,9 +133,11 @@ private:
     bool attacksLikePieceOnBoard(const ChessBoard& board, const Coords& from, const Coords& square) const;
     bool isStalemate(const ChessBoard& board, int color) const;
     bool isRepeating() const;
+    bool isPastMoveLimit() const;
     std::uint64_t keyOf(const ChessBoard& board, int sideToMove) const;
 
     float m_moveCounter = 0.0f;
+    DrawRules m_drawRules = DrawRules::Live;
     RepeatedPositions m_positions;
     // Those of the position recorded last: losing one forgets the positions.
     unsigned m_castlingRights = 0;

@@ -1,0 +1,8 @@
+#include "ClosedOutput.h"
+
+#include <csignal>
+
+void ignoreClosedOutput()
+{
+    std::signal(SIGPIPE, SIG_IGN);
+}
