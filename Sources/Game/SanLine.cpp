@@ -9,7 +9,7 @@
 namespace
 {
 // parseMove tells standard output why a text is no move: an engine's
-// broken line is not news there.
+// broken line is not news there, so the text is checked first.
 bool isCoordinateMove(const std::string& text)
 {
     const auto isFile = [](char c) { return c >= 'a' && c <= 'h'; };
@@ -33,6 +33,10 @@ std::string writeSanLine(const FenPosition& position, const std::vector<std::str
         if (!isCoordinateMove(text))
             break;
         const Move<Board2D::Coords> move = parseMove(text, color);
+        // The rules tell standard output of a move from a square without a piece of the mover's.
+        const Piece& piece = board.getPiece(move.m_start);
+        if (!piece.m_isOccupied || piece.m_color != color)
+            break;
         const std::string san = writeSan(board, move);
         if (san.empty() || !playLegalMove(board, move))
             break;

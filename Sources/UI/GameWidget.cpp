@@ -1,5 +1,6 @@
 #include "GameWidget.h"
 
+#include "AnalysisViews.h"
 #include "ClockView.h"
 #include "EnginesDialog.h"
 #include "Game/FenWriter.h"
@@ -52,6 +53,7 @@ GameWidget::GameWidget(QWidget* pParent) : QMainWindow(pParent), m_files(this)
     });
     menuBar()->addMenu(m_viewMenu);
     createDocks();
+    m_analysis = new AnalysisViews(this, m_viewMenu, m_moveList);
     createStatusBar();
     showTitle();
     resize(800, 600);
@@ -67,6 +69,7 @@ void GameWidget::clearGame()
     m_gameMenu->showActions(nullptr);
     m_suggestion->follow(nullptr, nullptr, {}, {});
     m_moveList->follow(nullptr, nullptr);
+    m_analysis->follow(nullptr);
     m_clockView->follow(nullptr);
     m_clockDock->hide();
     // The view is the session's to delete, after its game has stopped.
@@ -234,6 +237,7 @@ void GameWidget::showSession()
     view->setOrientation(m_viewMenu->getOrientation());
     m_moveList->follow(m_session->getRecord(), view);
     m_moveList->show();
+    m_analysis->follow(m_session->getRecord());
     m_clockView->follow(m_session->getClock());
     m_clockDock->setVisible(m_session->getClock() != nullptr);
     const GameSetup& setup = m_session->getSetup();

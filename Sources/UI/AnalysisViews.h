@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+
+class AnalysisDock;
+class EvaluationBar;
+class MoveListDock;
+class MoveListModel;
+class PositionAnalysis;
+class QDockWidget;
+class QMainWindow;
+class QMenu;
+
+// What the engine sees, in the window: the analysis panel under the move
+// list and the evaluation bar beside the board, each shown from the View
+// menu and both fed by one analysis of the position the board shows.
+class AnalysisViews : public QObject
+{
+    Q_OBJECT
+
+public:
+    AnalysisViews(QMainWindow* pWindow, QMenu* pViewMenu, MoveListDock* pMoveList);
+
+    // The game's record; none when the game is gone.
+    void follow(MoveListModel* pRecord);
+
+    AnalysisDock* getPanel() const { return m_panel; }
+    QDockWidget* getBarDock() const { return m_barDock; }
+    EvaluationBar* getBar() const { return m_bar; }
+
+private:
+    PositionAnalysis* m_analysis;
+    MoveListDock* m_moveList;
+    AnalysisDock* m_panel;
+    QDockWidget* m_barDock;
+    EvaluationBar* m_bar;
+};
