@@ -7,8 +7,15 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace
 {
+// Enough of a line to see the idea; three whole lines would not fit beside the board.
+constexpr std::size_t shownPlies = 10;
+
 QString speedText(long long nodesPerSecond)
 {
     if (nodesPerSecond >= 1000000)
@@ -37,6 +44,7 @@ AnalysisDock::AnalysisDock(PositionAnalysis* pAnalysis, const QList<EngineChoice
     m_lines->setWordWrap(true);
     m_lines->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_lines->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_lines->setMinimumHeight(m_lines->fontMetrics().lineSpacing() * 7);
     for (const EngineChoice& engine : engines)
         m_engineBox->addItem(engine.name);
     auto* content = new QWidget(this);
@@ -94,7 +102,8 @@ void AnalysisDock::showAnalysis(const UciAnalysis& analysis)
     QStringList lines;
     for (const EngineEvaluation& line : analysis.lines) {
         const QString score = QString::fromStdString(writeScore(whiteScoreOf(line, sideToMove)));
-        lines.append(score + QStringLiteral("  ") + QString::fromStdString(writeSanLine(*position, line.pv)));
+        const std::vector<std::string> shown(line.pv.begin(), line.pv.begin() + std::min(line.pv.size(), shownPlies));
+        lines.append(score + QStringLiteral("  ") + QString::fromStdString(writeSanLine(*position, shown)));
     }
     m_lines->setText(lines.join('\n'));
 }

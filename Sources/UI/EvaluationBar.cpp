@@ -7,7 +7,7 @@
 EvaluationBar::EvaluationBar(QWidget* pParent) : QWidget(pParent)
 {
     setObjectName(QStringLiteral("evaluationBar"));
-    setMinimumWidth(24);
+    setMinimumSize(24, 120);
 }
 
 void EvaluationBar::setScore(const std::optional<WhiteScore>& score)
