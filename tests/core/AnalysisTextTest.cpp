@@ -3,6 +3,7 @@
 // chances they gave away.
 
 #include "TestSupport.h"
+#include "Game/GameReview.h"
 #include "Game/MoveJudgement.h"
 #include "Game/SanLine.h"
 #include "Game/Fen.h"
@@ -118,4 +119,41 @@ TEST(AnalysisTextTest, WritesAnEngineLineWithMoveNumbers)
     };
     for (const Case& c : cases)
         EXPECT_EQ(writeSanLine(positionOf(c.fen), c.moves), c.line) << c.fen;
+}
+
+TEST(AnalysisTextTest, ReviewsAWholeGameSideBySide)
+{
+    // 1. e4 (+0.30) e5 (+0.35) 2. Qh5 (-0.10) Nc6 (+0.05) 3. Bc4 (0.00) Nf6?? (White mates in 1) 4. Qxf7#
+    const std::vector<WhiteScore> scores{cp(20), cp(30), cp(35), cp(-10), cp(5), cp(0), whiteMates(1), whiteMates(0)};
+    const GameReview review = reviewGame(scores, White);
+    ASSERT_EQ(review.moves.size(), 7u);
+    const MoveJudgement judgements[] = {MoveJudgement::Good, MoveJudgement::Good, MoveJudgement::Good,
+                                        MoveJudgement::Good, MoveJudgement::Good, MoveJudgement::Blunder,
+                                        MoveJudgement::Good};
+    const int losses[] = {0, 5, 45, 15, 5, 1000, 0};
+    for (std::size_t i = 0; i < review.moves.size(); ++i) {
+        EXPECT_EQ(review.moves[i].judgement, judgements[i]) << "move " << i;
+        EXPECT_EQ(review.moves[i].centipawnLoss, losses[i]) << "move " << i;
+    }
+    const GameReview::Summary& white = review.sides[White];
+    EXPECT_EQ(white.moves, 4);
+    EXPECT_EQ(white.inaccuracies + white.mistakes + white.blunders, 0);
+    EXPECT_EQ(white.averageCentipawnLoss, 13); // (0 + 45 + 5 + 0) / 4, rounded
+    const GameReview::Summary& black = review.sides[Black];
+    EXPECT_EQ(black.moves, 3);
+    EXPECT_EQ(black.blunders, 1);
+    EXPECT_EQ(black.inaccuracies + black.mistakes, 0);
+    EXPECT_EQ(black.averageCentipawnLoss, 340); // (5 + 15 + 1000) / 3
+}
+
+TEST(AnalysisTextTest, ReviewsAGameBlackBegins)
+{
+    const GameReview review = reviewGame({cp(0), cp(250), cp(250)}, Black);
+    ASSERT_EQ(review.moves.size(), 2u);
+    EXPECT_EQ(review.moves[0].judgement, MoveJudgement::Blunder);
+    EXPECT_EQ(review.sides[Black].blunders, 1);
+    EXPECT_EQ(review.sides[Black].averageCentipawnLoss, 250);
+    EXPECT_EQ(review.sides[White].moves, 1);
+    EXPECT_EQ(review.sides[White].averageCentipawnLoss, 0);
+    EXPECT_TRUE(reviewGame({cp(10)}, White).moves.empty());
 }
