@@ -1,33 +1,24 @@
 #include "AnalysisViews.h"
 
+#include "AnalyseGameAction.h"
 #include "AnalysisDock.h"
 #include "EvaluationBar.h"
 #include "MoveListDock.h"
 #include "PositionAnalysis.h"
-#include "SuggestMoveAction.h"
 
 #include <QAction>
 #include <QMainWindow>
 #include <QMenu>
 
-#include <algorithm>
-
-namespace
-{
-// Stockfish first when it is there: the strongest engine sees the most.
-QList<EngineChoice> strongestFirst(QList<EngineChoice> engines)
-{
-    std::stable_partition(engines.begin(), engines.end(),
-                          [](const EngineChoice& engine) { return engine.entry == QLatin1String("Stockfish"); });
-    return engines;
-}
-}
-
-AnalysisViews::AnalysisViews(QMainWindow* pWindow, QMenu* pViewMenu, MoveListDock* pMoveList)
+AnalysisViews::AnalysisViews(QMainWindow* pWindow, QMenu* pViewMenu, QMenu* pGameMenu, QAction* pBefore,
+                             MoveListDock* pMoveList)
     : QObject(pWindow), m_analysis(new PositionAnalysis(this)), m_moveList(pMoveList),
-      m_panel(new AnalysisDock(m_analysis, strongestFirst(SuggestMoveAction::getInstalled()), pWindow)),
-      m_barDock(new QDockWidget(tr("Evaluation Bar"), pWindow)), m_bar(new EvaluationBar(m_barDock))
+      m_panel(new AnalysisDock(m_analysis, PositionAnalysis::getEngines(), pWindow)),
+      m_barDock(new QDockWidget(tr("Evaluation Bar"), pWindow)), m_bar(new EvaluationBar(m_barDock)),
+      m_gameAnalysis(new AnalyseGameAction(pWindow, pMoveList))
 {
+    pGameMenu->insertAction(pBefore, m_gameAnalysis->getAction());
+    connect(m_gameAnalysis, &AnalyseGameAction::statusChanged, this, &AnalysisViews::statusChanged);
     pWindow->addDockWidget(Qt::RightDockWidgetArea, m_panel);
     pWindow->splitDockWidget(pMoveList, m_panel, Qt::Vertical);
     m_panel->hide();
@@ -58,4 +49,5 @@ AnalysisViews::AnalysisViews(QMainWindow* pWindow, QMenu* pViewMenu, MoveListDoc
 void AnalysisViews::follow(MoveListModel* pRecord)
 {
     m_analysis->follow(pRecord, pRecord ? m_moveList : nullptr);
+    m_gameAnalysis->follow(pRecord);
 }

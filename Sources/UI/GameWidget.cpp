@@ -53,8 +53,9 @@ GameWidget::GameWidget(QWidget* pParent) : QMainWindow(pParent), m_files(this)
     });
     menuBar()->addMenu(m_viewMenu);
     createDocks();
-    m_analysis = new AnalysisViews(this, m_viewMenu, m_moveList);
+    m_analysis = new AnalysisViews(this, m_viewMenu, m_gameMenu, m_suggestion->getAction(), m_moveList);
     createStatusBar();
+    connect(m_analysis, &AnalysisViews::statusChanged, m_status, &QLabel::setText);
     showTitle();
     resize(800, 600);
 }

@@ -4,8 +4,11 @@
 #include "Game/FenWriter.h"
 #include "MoveListDock.h"
 #include "MoveListModel.h"
+#include "SuggestMoveAction.h"
 
 #include <QStandardPaths>
+
+#include <algorithm>
 
 PositionAnalysis::PositionAnalysis(QObject* pParent) : QObject(pParent)
 {
@@ -26,6 +29,14 @@ std::pair<QString, QStringList> PositionAnalysis::uciCommandOf(const EngineChoic
     if (gnuChess.isEmpty())
         gnuChess = QStandardPaths::findExecutable(QStringLiteral("gnuchess"), {QStringLiteral("/usr/games")});
     return {gnuChess.isEmpty() ? QStringLiteral("gnuchess") : gnuChess, {QStringLiteral("-u")}};
+}
+
+QList<EngineChoice> PositionAnalysis::getEngines()
+{
+    QList<EngineChoice> engines = SuggestMoveAction::getInstalled();
+    std::stable_partition(engines.begin(), engines.end(),
+                          [](const EngineChoice& engine) { return engine.entry == QLatin1String("Stockfish"); });
+    return engines;
 }
 
 void PositionAnalysis::setEngine(const EngineChoice& engine)

@@ -34,6 +34,9 @@ public:
     // Chess with "-u", any other as it is.
     static std::pair<QString, QStringList> uciCommandOf(const EngineChoice& engine);
 
+    // The engines installed, Stockfish first when it is there: the strongest sees the most.
+    static QList<EngineChoice> getEngines();
+
     void setEngine(const EngineChoice& engine);
     const std::optional<EngineChoice>& getEngine() const { return m_engine; }
     // The game's record and the list that tells which of its positions is

@@ -1,7 +1,9 @@
-// The analysis panel against the scripted fake engine as a real process:
-// the score from White's side, the search and the best lines in standard
-// notation; it follows the position the move list shows and sends the
-// engine away when hidden.
+// Analysis in the window against the scripted fake engine as a real
+// process. The panel: the score from White's side, the search and the best
+// lines in standard notation; it follows the position the move list shows
+// and sends the engine away when hidden. Game → Analyse Game: each position
+// analysed in turn, the moves judged in the move list with the better move,
+// each side's summary, the graph, and the progress bar gone at the end.
 
 #include "QtTestRunner.h"
 #include "ShellTestSupport.h"
@@ -9,13 +11,17 @@
 #include "Game/FenWriter.h"
 #include "Game/LegalMove.h"
 #include "Game/MoveText.h"
+#include "UI/AnalyseGameAction.h"
 #include "UI/AnalysisDock.h"
+#include "UI/EvaluationGraph.h"
 #include "UI/MoveListDock.h"
 #include "UI/MoveListModel.h"
 #include "UI/PositionAnalysis.h"
 
+#include <QDockWidget>
 #include <QLabel>
 #include <QMainWindow>
+#include <QProgressBar>
 #include <QTest>
 
 namespace {
@@ -31,9 +37,26 @@ QString labelText(const QWidget& panel, const char* name)
 // The engine's opening of a dialogue: everything up to the search it was asked for.
 const QStringList engineStart{"read", "say id name Fake", "say uciok", "read", "read", "read"};
 
+
+// Plays the moves into the record as the game would.
+void play(MoveListModel& record, const QStringList& moves)
+{
+    ChessBoard board = record.getStartPosition().m_board;
+    int color = record.getStartPosition().m_sideToMove;
+    for (const QString& text : moves) {
+        const CMove move = parseMove(text.toStdString(), color);
+        const ChessBoard before = board;
+        QVERIFY(playLegalMove(board, move));
+        color = color == White ? Black : White;
+        GameState state;
+        state.m_sideToMove = color;
+        record.addMove(move, before, board, state);
+    }
 }
 
-class AnalysisPanelTest : public QObject
+}
+
+class AnalysisTest : public QObject
 {
     Q_OBJECT
 
@@ -43,6 +66,7 @@ private slots:
 
     void showsTheLinesFromWhitesSide();
     void followsTheGameAndStopsWhenHidden();
+    void judgesEachMoveAndSumsUpEachSide();
 
 private:
     void start(const QStringList& script, const FenPosition& position);
@@ -55,19 +79,19 @@ private:
     AnalysisDock* m_panel = nullptr;
 };
 
-void AnalysisPanelTest::init()
+void AnalysisTest::init()
 {
     QVERIFY(m_settings.isValid());
     m_folder = std::make_unique<WorkFolder>();
 }
 
-void AnalysisPanelTest::cleanup()
+void AnalysisTest::cleanup()
 {
     m_window.reset();
     m_folder.reset();
 }
 
-void AnalysisPanelTest::start(const QStringList& script, const FenPosition& position)
+void AnalysisTest::start(const QStringList& script, const FenPosition& position)
 {
     QVERIFY(m_folder->write(QStringLiteral("fake-script.txt"), script.join(QLatin1Char('\n')).toUtf8() + '\n'));
     m_window = std::make_unique<QMainWindow>();
@@ -85,12 +109,12 @@ void AnalysisPanelTest::start(const QStringList& script, const FenPosition& posi
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
 
-QStringList AnalysisPanelTest::engineInput() const
+QStringList AnalysisTest::engineInput() const
 {
     return QString::fromUtf8(m_folder->read(QStringLiteral("fake-input.log"))).split('\n', Qt::SkipEmptyParts);
 }
 
-void AnalysisPanelTest::showsTheLinesFromWhitesSide()
+void AnalysisTest::showsTheLinesFromWhitesSide()
 {
     FenPosition position;
     std::string error;
@@ -108,7 +132,7 @@ void AnalysisPanelTest::showsTheLinesFromWhitesSide()
                                                    QStringLiteral("position fen ") + afterE4, "go infinite"}));
 }
 
-void AnalysisPanelTest::followsTheGameAndStopsWhenHidden()
+void AnalysisTest::followsTheGameAndStopsWhenHidden()
 {
     start(engineStart + QStringList{"say info depth 3 score cp 20 pv e2e4"}, standardPosition());
     QTRY_COMPARE(labelText(*m_panel, "analysisScore"), QStringLiteral("+0.20"));
@@ -131,5 +155,50 @@ void AnalysisPanelTest::followsTheGameAndStopsWhenHidden()
                                                             "go infinite"}));
 }
 
-REGISTER_QT_TEST(tst_analysispanel, AnalysisPanelTest)
-#include "tst_analysispanel.moc"
+void AnalysisTest::judgesEachMoveAndSumsUpEachSide()
+{
+    const QStringList script{
+        "read", "say uciok",
+        "read", "read", "say info depth 10 score cp 30 pv e2e4", "say bestmove e2e4",
+        // Black to move: the engine's -0.25 is White's +0.25.
+        "read", "read", "say info depth 10 score cp -25 pv e7e5 g1f3", "say bestmove e7e5",
+        "read", "read", "say info depth 10 score cp 500 pv d1h5", "say bestmove d1h5"};
+    QVERIFY(m_folder->write(QStringLiteral("fake-script.txt"), script.join('\n').toUtf8() + '\n'));
+
+    QMainWindow window;
+    auto* moveList = new MoveListDock(&window);
+    window.addDockWidget(Qt::RightDockWidgetArea, moveList);
+    auto* record = new MoveListModel(&window);
+    moveList->follow(record, nullptr);
+    AnalyseGameAction action(&window, moveList);
+    action.follow(record);
+    QVERIFY(!action.getAction()->isEnabled());
+    play(*record, {"e2e4", "f7f6"});
+    QVERIFY(action.getAction()->isEnabled());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    action.analyse(100, EngineChoice{"Fake", "Fake", QStringLiteral(FAKE_ENGINE_PATH)});
+    auto* progress = window.findChild<QProgressBar*>(QStringLiteral("analysisProgress"));
+    QVERIFY(progress && progress->isVisible());
+    QVERIFY(!action.getAction()->isEnabled());
+    auto* graphDock = window.findChild<QDockWidget*>(QStringLiteral("evaluationGraphDock"));
+    QTRY_VERIFY_WITH_TIMEOUT(graphDock->isVisible(), 10000);
+    QVERIFY(!progress->isVisible());
+    QVERIFY(action.getAction()->isEnabled());
+
+    QCOMPARE(record->data(record->indexOf(0)).toString(), QStringLiteral("e4"));
+    QCOMPARE(record->data(record->indexOf(1)).toString(), QStringLiteral("f6??"));
+    QCOMPARE(record->data(record->indexOf(1), Qt::ToolTipRole).toString(), QStringLiteral("e5 was better"));
+    QVERIFY(!record->data(record->indexOf(0), Qt::ToolTipRole).isValid());
+    QCOMPARE(window.findChild<QLabel*>(QStringLiteral("analysisSummary"))->text(),
+             QStringLiteral("White: 0 inaccuracies, 0 mistakes, 0 blunders, average loss 5 centipawns\n"
+                            "Black: 0 inaccuracies, 0 mistakes, 1 blunder, average loss 475 centipawns"));
+    // The graph is drawn by the scores; a click at its right end goes to the last move.
+    auto* graph = window.findChild<EvaluationGraph*>(QStringLiteral("evaluationGraph"));
+    QCOMPARE(graph->plyAt(graph->width() - 1), 1);
+    QCOMPARE(graph->plyAt(0), -1);
+}
+
+REGISTER_QT_TEST(tst_analysis, AnalysisTest)
+#include "tst_analysis.moc"
