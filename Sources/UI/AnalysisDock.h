@@ -20,10 +20,10 @@ class AnalysisDock : public QDockWidget
 public:
     AnalysisDock(PositionAnalysis* pAnalysis, const QList<EngineChoice>& engines, QWidget* pParent = nullptr);
 
+private:
     // "Depth 18 · 1.2 M nodes/s"; empty before the engine tells anything.
     static QString describeSearch(const UciAnalysis& analysis);
 
-private:
     void chooseEngine(int index);
     void clear();
     void showAnalysis(const UciAnalysis& analysis);

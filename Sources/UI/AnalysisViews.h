@@ -27,11 +27,6 @@ public:
     // The game's record; none when the game is gone.
     void follow(MoveListModel* pRecord);
 
-    AnalysisDock* getPanel() const { return m_panel; }
-    QDockWidget* getBarDock() const { return m_barDock; }
-    EvaluationBar* getBar() const { return m_bar; }
-    AnalyseGameAction* getGameAnalysis() const { return m_gameAnalysis; }
-
 signals:
     // For the status bar.
     void statusChanged(const QString& text);

@@ -17,7 +17,6 @@ public:
 
     // None leaves the bar even and unwritten.
     void setScore(const std::optional<WhiteScore>& score);
-    const std::optional<WhiteScore>& getScore() const { return m_score; }
     // White's share of the bar, from 0 to 1.
     double getWhiteShare() const;
 

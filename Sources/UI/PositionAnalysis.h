@@ -38,7 +38,6 @@ public:
     static QList<EngineChoice> getEngines();
 
     void setEngine(const EngineChoice& engine);
-    const std::optional<EngineChoice>& getEngine() const { return m_engine; }
     // The game's record and the list that tells which of its positions is
     // shown; none when the game is gone. Neither is owned.
     void follow(MoveListModel* pRecord, MoveListDock* pMoveList);
