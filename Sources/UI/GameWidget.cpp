@@ -1,5 +1,6 @@
 #include "GameWidget.h"
 
+#include "AnalysisViews.h"
 #include "ClockView.h"
 #include "EnginesDialog.h"
 #include "Game/FenWriter.h"
@@ -52,7 +53,9 @@ GameWidget::GameWidget(QWidget* pParent) : QMainWindow(pParent), m_files(this)
     });
     menuBar()->addMenu(m_viewMenu);
     createDocks();
+    m_analysis = new AnalysisViews(this, m_viewMenu, m_gameMenu, m_suggestion->getAction(), m_moveList);
     createStatusBar();
+    connect(m_analysis, &AnalysisViews::statusChanged, m_status, &QLabel::setText);
     showTitle();
     resize(800, 600);
 }
@@ -67,6 +70,7 @@ void GameWidget::clearGame()
     m_gameMenu->showActions(nullptr);
     m_suggestion->follow(nullptr, nullptr, {}, {});
     m_moveList->follow(nullptr, nullptr);
+    m_analysis->follow(nullptr);
     m_clockView->follow(nullptr);
     m_clockDock->hide();
     // The view is the session's to delete, after its game has stopped.
@@ -263,6 +267,7 @@ void GameWidget::showSession()
     view->setOrientation(m_viewMenu->getOrientation(m_session->getSetup().players));
     m_moveList->follow(m_session->getRecord(), view);
     m_moveList->show();
+    m_analysis->follow(m_session->getRecord());
     m_clockView->follow(m_session->getClock());
     m_clockDock->setVisible(m_session->getClock() != nullptr);
     const GameSetup& setup = m_session->getSetup();

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+class AnalysisViews;
 class ClockView;
 class GameMenu;
 class GameSession;
@@ -91,6 +92,7 @@ private:
     OrientationMenu* m_viewMenu = nullptr;
     SuggestMoveAction* m_suggestion = nullptr;
     MoveListDock* m_moveList = nullptr;
+    AnalysisViews* m_analysis = nullptr;
     QDockWidget* m_clockDock = nullptr;
     ClockView* m_clockView = nullptr;
     QLabel* m_status = nullptr;

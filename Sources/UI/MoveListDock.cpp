@@ -61,6 +61,12 @@ int MoveListDock::getShownMove() const
     return isReviewing() ? m_record->plyAt(m_view->currentIndex()) : m_record->getMoveCount() - 1;
 }
 
+void MoveListDock::showPly(int ply)
+{
+    if (m_record && ply >= 0 && ply < m_record->getMoveCount())
+        m_view->setCurrentIndex(m_record->indexOf(ply));
+}
+
 void MoveListDock::showMove(const QModelIndex& index)
 {
     const int ply = m_record ? m_record->plyAt(index) : -1;

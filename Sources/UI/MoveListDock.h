@@ -29,6 +29,8 @@ public:
     // The move after which the board shows the game: the one under review,
     // else the last one; -1 before the first move.
     int getShownMove() const;
+    // Shows the board after that move, as a click on it does.
+    void showPly(int ply);
 
 signals:
     // What the board shows while it shows a past position, for the status

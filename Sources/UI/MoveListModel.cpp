@@ -2,9 +2,11 @@
 
 #include "Game/San.h"
 
+#include <QColor>
 #include <QFont>
 
 #include <cassert>
+#include <utility>
 
 namespace
 {
@@ -37,8 +39,16 @@ QVariant MoveListModel::data(const QModelIndex& index, int role) const
     const int ply = plyAt(index);
     if (ply < 0)
         return QVariant();
+    const MoveJudgement judgement =
+        ply < static_cast<int>(m_annotations.size()) ? m_annotations[ply].judgement : MoveJudgement::Good;
     if (role == Qt::DisplayRole)
-        return m_entries[ply].m_san;
+        return m_entries[ply].m_san + QString::fromStdString(glyphOf(judgement));
+    if (role == Qt::ForegroundRole && judgement != MoveJudgement::Good)
+        return judgement == MoveJudgement::Blunder  ? QColor(200, 0, 0)
+             : judgement == MoveJudgement::Mistake  ? QColor(220, 110, 0)
+                                                    : QColor(170, 140, 0);
+    if (role == Qt::ToolTipRole && judgement != MoveJudgement::Good && !m_annotations[ply].betterMove.isEmpty())
+        return tr("%1 was better").arg(m_annotations[ply].betterMove);
     if (role == Qt::FontRole && ply == getMoveCount() - 1) {
         QFont font;
         font.setBold(true);
@@ -131,4 +141,11 @@ void MoveListModel::addMove(const CMove& move, const ChessBoard& before, const C
     // The move before is no longer the last one.
     if (ply > 0)
         emit dataChanged(indexOf(ply - 1), indexOf(ply - 1), {Qt::FontRole});
+}
+
+void MoveListModel::setAnnotations(std::vector<Annotation> annotations)
+{
+    m_annotations = std::move(annotations);
+    if (!m_entries.empty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, sideCount - 1));
 }

@@ -4,6 +4,7 @@
 #include "Game/Fen.h"
 #include "Game/FenWriter.h"
 #include "Game/GameState.h"
+#include "Game/MoveJudgement.h"
 #include "Renderers/CMove.h"
 
 #include <QAbstractTableModel>
@@ -34,6 +35,14 @@ public:
         int m_halfMoveClock = 0;
     };
 
+    // What an analysis made of a move.
+    struct Annotation
+    {
+        MoveJudgement judgement = MoveJudgement::Good;
+        // The engine's move in standard notation, for a move judged worse than good.
+        QString betterMove;
+    };
+
     explicit MoveListModel(QObject* pParent = nullptr);
 
     // Before the first move.
@@ -57,6 +66,10 @@ public:
     // The position after that move, or the start for -1.
     FenPosition getPosition(int ply) const;
     std::vector<CMove> getMoves() const;
+    // One for each move from the first, or fewer: each move judged is
+    // written with its glyph ("Qxb7??"), in the colour of its judgement,
+    // with the better move as its tooltip.
+    void setAnnotations(std::vector<Annotation> annotations);
 
 public slots:
     // A move the game accepted, with the positions before and after it and
@@ -70,4 +83,5 @@ private:
     FenPosition m_start = standardPosition();
     // A deque, so that a long game's positions are never copied as it grows.
     std::deque<Entry> m_entries;
+    std::vector<Annotation> m_annotations;
 };

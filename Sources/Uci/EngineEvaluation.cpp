@@ -1,5 +1,6 @@
 #include "EngineEvaluation.h"
 
+#include <limits>
 #include <sstream>
 #include <stdexcept>
 
@@ -19,15 +20,19 @@ bool isInfoKeyword(const std::string& word)
     return false;
 }
 
-bool readNumber(std::istringstream& words, int& number)
+template <typename Number>
+bool readNumber(std::istringstream& words, Number& number)
 {
     std::string word;
     if (!(words >> word))
         return false;
     try {
         std::size_t used = 0;
-        number = std::stoi(word, &used);
-        return used == word.size();
+        const long long read = std::stoll(word, &used);
+        if (used != word.size() || read < std::numeric_limits<Number>::min() || read > std::numeric_limits<Number>::max())
+            return false;
+        number = static_cast<Number>(read);
+        return true;
     } catch (const std::exception&) {
         return false;
     }
@@ -78,6 +83,40 @@ std::optional<EngineEvaluation> parseEngineEvaluation(const std::string& line)
     if (!hasScore)
         return std::nullopt;
     return evaluation;
+}
+
+bool EngineProgress::operator==(const EngineProgress& other) const
+{
+    return nodes == other.nodes && nodesPerSecond == other.nodesPerSecond && milliseconds == other.milliseconds;
+}
+
+std::optional<EngineProgress> parseEngineProgress(const std::string& line)
+{
+    std::istringstream words(line);
+    EngineProgress progress;
+    std::string word;
+    while (words >> word && word != "string") {
+        long long* pField = word == "nodes" ? &progress.nodes
+                          : word == "nps"   ? &progress.nodesPerSecond
+                          : word == "time"  ? &progress.milliseconds
+                                            : nullptr;
+        if (pField && !readNumber(words, *pField))
+            return std::nullopt;
+    }
+    if (progress == EngineProgress())
+        return std::nullopt;
+    return progress;
+}
+
+std::optional<std::string> parseBestMove(const std::string& line)
+{
+    std::istringstream words(line);
+    std::string word;
+    if (!(words >> word) || word != "bestmove")
+        return std::nullopt;
+    if (!(words >> word) || word == "(none)" || word == "0000")
+        return std::string();
+    return word;
 }
 
 std::string writeEngineEvaluation(const EngineEvaluation& evaluation)

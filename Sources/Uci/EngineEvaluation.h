@@ -32,6 +32,26 @@ struct EngineEvaluation
 // The word "info" may be left out, so that the fields alone read too.
 std::optional<EngineEvaluation> parseEngineEvaluation(const std::string& line);
 
+// How far a search has come, as "info" lines tell it with a score or
+// without one: -1 for what the line does not tell.
+struct EngineProgress
+{
+    long long nodes = -1;
+    long long nodesPerSecond = -1;
+    long long milliseconds = -1;
+
+    bool operator==(const EngineProgress& other) const;
+    bool operator!=(const EngineProgress& other) const { return !(*this == other); }
+};
+
+// The "nodes", "nps" and "time" of an "info" line, or none when it tells none of them.
+std::optional<EngineProgress> parseEngineProgress(const std::string& line);
+
+// The move of a "bestmove" line in coordinates ("bestmove e2e4 ponder e7e5"
+// gives "e2e4"), empty when the engine has none ("(none)", "0000"); no
+// move at all for any other line.
+std::optional<std::string> parseBestMove(const std::string& line);
+
 // The fields as UCI writes them: "depth 12 score cp 35 pv e7e5 g1f3", with
 // "lowerbound", "upperbound" and "multipv N" only when they say something.
 std::string writeEngineEvaluation(const EngineEvaluation& evaluation);

@@ -122,3 +122,55 @@ TEST(EngineEvaluationTest, WritesWhatItReadsBack)
         EXPECT_EQ(writeEngineEvaluation(*evaluation), line);
     }
 }
+
+TEST(EngineEvaluationTest, ReadsHowFarTheSearchHasCome)
+{
+    struct Case { const char* line; std::optional<EngineProgress> progress; };
+    const Case cases[] = {
+        {"info depth 8 seldepth 7 multipv 1 score cp 26 nodes 5791 nps 206821 hashfull 4 tbhits 0 time 28 "
+         "pv g1f3 g8f6",
+         EngineProgress{5791, 206821, 28}},
+        // GNU Chess gives no speed; Stockfish's long searches pass what an int holds.
+        {"info depth 6 seldepth 12 score cp 0 time 4 nodes 3331 pv b1c3 b8c6", EngineProgress{3331, -1, 4}},
+        {"info depth 40 nodes 9876543210 nps 2500000000 time 3950", EngineProgress{9876543210LL, 2500000000LL, 3950}},
+        {"info nps 0", EngineProgress{-1, 0, -1}},
+        {"info depth 6 score cp 12 pv e2e4", std::nullopt},
+        {"info string nodes 12 nps 4", std::nullopt},
+        {"info nodes many nps 4", std::nullopt},
+        {"bestmove e2e4", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::optional<EngineProgress> progress = parseEngineProgress(c.line);
+        EXPECT_EQ(progress.has_value(), c.progress.has_value()) << c.line;
+        if (progress && c.progress) {
+            EXPECT_EQ(progress->nodes, c.progress->nodes) << c.line;
+            EXPECT_EQ(progress->nodesPerSecond, c.progress->nodesPerSecond) << c.line;
+            EXPECT_EQ(progress->milliseconds, c.progress->milliseconds) << c.line;
+        }
+    }
+}
+
+TEST(EngineEvaluationTest, ReadsTheBestMove)
+{
+    struct Case { const char* line; std::optional<std::string> move; };
+    const Case cases[] = {
+        {"bestmove e2e4 ponder e7e5", std::string("e2e4")},
+        {"bestmove e7e8q", std::string("e7e8q")},
+        {"bestmove (none)", std::string()},
+        {"bestmove 0000", std::string()},
+        {"bestmove", std::string()},
+        {"info depth 1 score cp 5 pv e2e4", std::nullopt},
+        {"info string bestmove e2e4", std::nullopt},
+        {"bestmoves e2e4", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(parseBestMove(c.line), c.move) << c.line;
+}
+
+TEST(EngineEvaluationTest, RefusesNumbersBeyondTheirField)
+{
+    EXPECT_EQ(parseEngineEvaluation("info depth 99999999999 score cp 5"), std::nullopt);
+    EXPECT_EQ(parseEngineEvaluation("info depth 9 score cp 5000000000"), std::nullopt);
+    EXPECT_EQ(parseEngineProgress("info nodes 99999999999999999999"), std::nullopt);
+}
