@@ -26,7 +26,10 @@
 
 namespace {
 
-const char* const afterE4 = "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1";
+const char* const afterE4 = "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 1";
+// The same position as the move list records it after 1. e4 is played,
+// with the square the pawn passed.
+const char* const afterE4Played = "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1";
 
 QString labelText(const QWidget& panel, const char* name)
 {
@@ -144,14 +147,15 @@ void AnalysisTest::followsTheGameAndStopsWhenHidden()
     m_record->addMove(move, standardPosition().m_board, after, state);
     // The score of the position before goes; the engine is told the new one.
     QTRY_COMPARE(labelText(*m_panel, "analysisScore"), QStringLiteral("…"));
-    QTRY_COMPARE(engineInput().mid(4), (QStringList{"stop", QStringLiteral("position fen ") + afterE4, "go infinite"}));
+    QTRY_COMPARE(engineInput().mid(4),
+                 (QStringList{"stop", QStringLiteral("position fen ") + afterE4Played, "go infinite"}));
     m_panel->hide();
     QTRY_COMPARE(engineInput().last(), QStringLiteral("quit"));
     const int linesSent = engineInput().size();
     m_panel->show();
     // Another engine, started afresh on the position shown.
     QTRY_COMPARE(engineInput().mid(linesSent), (QStringList{"uci", "setoption name MultiPV value 3",
-                                                            QStringLiteral("position fen ") + afterE4,
+                                                            QStringLiteral("position fen ") + afterE4Played,
                                                             "go infinite"}));
 }
 
