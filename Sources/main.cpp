@@ -1,12 +1,42 @@
+#include "UI/EngineCatalog.h"
+#include "UI/EngineDetector.h"
 #include "UI/GameWidget.h"
 #include "WorkingFolder.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
+#include <QTextStream>
+
+#include <cstring>
+
+namespace {
+
+// "sixtyfour --list-engines": what detection finds, one engine a line, with
+// no window, so that it also runs without a display.
+int listEngines(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+    EngineDetector detector;
+    QObject::connect(&detector, &EngineDetector::finished, &application, [&detector] {
+        EngineCatalog::setDetected(detector.report().found);
+        QTextStream out(stdout);
+        for (const DetectedEngine& engine : detector.report().found)
+            out << engine.name << '\t' << engine.protocol << '\t' << engine.program << '\n';
+        QCoreApplication::quit();
+    });
+    detector.start();
+    return application.exec();
+}
+
+}
 
 int main(int argc, char* argv[])
 {
+    if (argc == 2 && std::strcmp(argv[1], "--list-engines") == 0)
+        return listEngines(argc, argv);
+
     QApplication application(argc, argv);
     // Names the data folder (~/.local/share/sixtyfour) and ties the windows
     // to the desktop entry.
@@ -22,6 +52,12 @@ int main(int argc, char* argv[])
 
     GameWidget window;
     window.show();
+    // Engines installed since the last run are offered from the next game
+    // on; the window does not wait for them.
+    EngineDetector detector;
+    QObject::connect(&detector, &EngineDetector::finished, &detector,
+                     [&detector] { EngineCatalog::setDetected(detector.report().found); });
+    detector.start();
     application.exec();
     return 0;
 }

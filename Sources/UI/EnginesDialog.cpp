@@ -1,6 +1,7 @@
 #include "EnginesDialog.h"
 
 #include "Controlers/QtUciHandshake.h"
+#include "EngineDetector.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -16,7 +17,7 @@ EnginesDialog::EnginesDialog(QWidget* pParent)
 {
     setObjectName(QStringLiteral("EnginesDialog"));
     setWindowTitle(tr("Engines"));
-    resize(520, 300);
+    resize(560, 460);
 
     auto* intro = new QLabel(tr("GNU Chess and Stockfish are offered when installed. "
                                 "Add any other engine that speaks UCI:"),
@@ -32,6 +33,15 @@ EnginesDialog::EnginesDialog(QWidget* pParent)
     m_status->setObjectName(QStringLiteral("engineStatus"));
     m_status->setWordWrap(true);
     auto* buttonBox = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    auto* detectedIntro = new QLabel(tr("Engines found on this computer:"), this);
+    m_detectedList = new QListWidget(this);
+    m_detectedList->setObjectName(QStringLiteral("detectedList"));
+    m_detectButton = new QPushButton(tr("&Detect"), this);
+    m_detectButton->setObjectName(QStringLiteral("detectEngines"));
+    m_detectionReport = new QLabel(this);
+    m_detectionReport->setObjectName(QStringLiteral("detectionReport"));
+    m_detectionReport->setWordWrap(true);
+    m_detectionReport->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* buttons = new QVBoxLayout();
     buttons->addWidget(m_addButton);
@@ -44,9 +54,19 @@ EnginesDialog::EnginesDialog(QWidget* pParent)
     layout->addWidget(intro);
     layout->addLayout(listRow, 1);
     layout->addWidget(m_status);
+    auto* detectedRow = new QHBoxLayout();
+    detectedRow->addWidget(m_detectedList, 1);
+    auto* detectButtons = new QVBoxLayout();
+    detectButtons->addWidget(m_detectButton);
+    detectButtons->addStretch(1);
+    detectedRow->addLayout(detectButtons);
+    layout->addWidget(detectedIntro);
+    layout->addLayout(detectedRow, 1);
+    layout->addWidget(m_detectionReport);
     layout->addWidget(buttonBox);
 
     connect(m_addButton, &QPushButton::clicked, this, &EnginesDialog::chooseEngine);
+    connect(m_detectButton, &QPushButton::clicked, this, &EnginesDialog::detect);
     connect(m_removeButton, &QPushButton::clicked, this, &EnginesDialog::removeEngine);
     connect(m_list, &QListWidget::currentRowChanged, this,
             [this](int row) { m_removeButton->setEnabled(row >= 0); });
@@ -55,6 +75,7 @@ EnginesDialog::EnginesDialog(QWidget* pParent)
     connect(m_handshake, &QtUciHandshake::refused, this,
             [this](const QString&, const QString& reason) { refuse(reason); });
     showEngines();
+    showDetected();
 }
 
 void EnginesDialog::addEngine(const QString& program)
@@ -74,6 +95,44 @@ void EnginesDialog::addEngine(const QString& program)
 void EnginesDialog::setCheckTimeout(int milliseconds)
 {
     m_handshake->setTimeout(milliseconds);
+    m_checkTimeout = milliseconds;
+    if (m_detector)
+        m_detector->setTimeout(milliseconds);
+}
+
+void EnginesDialog::setDetectionFolders(const QStringList& folders)
+{
+    delete m_detector;
+    m_detector = new EngineDetector(folders, this);
+    if (m_checkTimeout > 0)
+        m_detector->setTimeout(m_checkTimeout);
+    connect(m_detector, &EngineDetector::finished, this, &EnginesDialog::detectionFinished);
+}
+
+void EnginesDialog::detect()
+{
+    if (!m_detector)
+        setDetectionFolders(EngineDetector::usualFolders());
+    if (m_detector->isRunning())
+        return;
+    m_detectButton->setEnabled(false);
+    m_detectionReport->setText(tr("Looking for engines…"));
+    m_detector->start();
+}
+
+void EnginesDialog::detectionFinished()
+{
+    const DetectionReport& report = m_detector->report();
+    EngineCatalog::setDetected(report.found);
+    showDetected();
+    QStringList lines{tr("Found %n engine(s).", nullptr, static_cast<int>(report.found.size()))};
+    for (const EngineRefusal& refusal : report.refused)
+        lines.append(tr("Refused: %1").arg(refusal.reason));
+    lines.append(tr("%n other program(s) show no sign of a chess engine and were not tried.", nullptr,
+                    report.passedOver));
+    m_detectionReport->setText(lines.join(QLatin1Char('\n')));
+    m_detectButton->setEnabled(true);
+    emit detected();
 }
 
 void EnginesDialog::chooseEngine()
@@ -118,6 +177,13 @@ void EnginesDialog::showEngines()
     for (const EngineChoice& engine : m_engines)
         m_list->addItem(tr("%1 — %2").arg(engine.name, engine.program));
     m_removeButton->setEnabled(m_list->currentRow() >= 0);
+}
+
+void EnginesDialog::showDetected()
+{
+    m_detectedList->clear();
+    for (const DetectedEngine& engine : EngineCatalog::getDetected())
+        m_detectedList->addItem(tr("%1 (%2) — %3").arg(engine.name, engine.protocol, engine.program));
 }
 
 QString EnginesDialog::getUniqueName(const QString& name) const

@@ -47,16 +47,15 @@ void UciEngine::restart(std::chrono::milliseconds timeout)
     start(m_program, m_level, timeout);
 }
 
-void UciEngine::startSearch(const std::string& uciPosition, std::chrono::milliseconds moveTime,
-                            std::optional<int> depth)
+void UciEngine::startSearch(const GameRecord& game, std::chrono::milliseconds moveTime, std::optional<int> depth)
 {
-    startSearch(uciPosition,
+    startSearch(game.uciPosition(),
                 "go movetime " + std::to_string(moveTime.count()) + (depth ? " depth " + std::to_string(*depth) : ""));
 }
 
-void UciEngine::startSearch(const std::string& uciPosition, const SearchClock& clock, std::optional<int> depth)
+void UciEngine::startSearch(const GameRecord& game, const SearchClock& clock, std::optional<int> depth)
 {
-    startSearch(uciPosition, "go " + clock.uciLimits() + (depth ? " depth " + std::to_string(*depth) : ""));
+    startSearch(game.uciPosition(), "go " + clock.uciLimits() + (depth ? " depth " + std::to_string(*depth) : ""));
 }
 
 void UciEngine::startSearch(const std::string& uciPosition, const std::string& go)
