@@ -125,11 +125,14 @@ void EnginesDialog::detectionFinished()
     const DetectionReport& report = m_detector->report();
     EngineCatalog::setDetected(report.found);
     showDetected();
-    QStringList lines{tr("Found %n engine(s).", nullptr, static_cast<int>(report.found.size()))};
+    const qsizetype count = report.found.size();
+    QStringList lines{count == 1 ? tr("Found 1 engine.") : tr("Found %1 engines.").arg(count)};
     for (const EngineRefusal& refusal : report.refused)
         lines.append(tr("Refused: %1").arg(refusal.reason));
-    lines.append(tr("%n other program(s) show no sign of a chess engine and were not tried.", nullptr,
-                    report.passedOver));
+    if (report.passedOver > 0)
+        lines.append(report.passedOver == 1
+                         ? tr("Passed over, showing no sign of a chess engine: 1 other program.")
+                         : tr("Passed over, showing no sign of a chess engine: %1 other programs.").arg(report.passedOver));
     m_detectionReport->setText(lines.join(QLatin1Char('\n')));
     m_detectButton->setEnabled(true);
     emit detected();

@@ -38,6 +38,10 @@ TEST(XboardEngineTest, ReadsTheMoveOfItsAnswer)
     EXPECT_TRUE(XboardEngine::isRefusal("Illegal move: e2e5"));
     EXPECT_TRUE(XboardEngine::isRefusal("Illegal move (no matching move): e2e5"));
     EXPECT_TRUE(XboardEngine::isRefusal("Error (illegal move): e2e5"));
+    EXPECT_TRUE(XboardEngine::isRefusal("Illegal move: usermove e2e5"));
+    // Phalanx's way of refusing a command it does not know.
+    EXPECT_FALSE(XboardEngine::isRefusal("Illegal move: sd 1"));
+    EXPECT_FALSE(XboardEngine::isRefusal("Illegal move"));
     EXPECT_FALSE(XboardEngine::isRefusal("Error (unknown command): easy"));
     EXPECT_FALSE(XboardEngine::isRefusal("move e7e5"));
 }
@@ -146,9 +150,11 @@ TEST_F(BridgeWithXboardEngine, PlaysAtLevelsOnClocksAndAfterTakeBack)
          {"new", "force", "level 0 1:00 0", "time 6000", "otim 5900", "go"}},
         {"from a set position", "10", {"force", "setboard 4k3/8/8/8/8/8/4P3/4K3 b - - 0 30", "go"},
          {"new", "force", "setboard 4k3/8/8/8/8/8/4P3/4K3 b - - 0 30", "st 1", "go"}},
-        // The player takes back by replaying the shorter game after "force".
-        {"after a take-back", "10", {"force", "setboard rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", "e2e4", "go"},
-         {"new", "force", "setboard rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", "usermove e2e4", "st 1", "go"}},
+        // The player takes back by replaying the shorter game after "force";
+        // the standard start needs no "setboard".
+        {"after a take-back", "10",
+         {"force", "e2e4", "e7e5", "g1f3", "setboard rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", "e2e4", "go"},
+         {"new", "force", "usermove e2e4", "st 1", "go"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -14,6 +14,14 @@ bool startsWith(const std::string& line, const std::string& word)
     return line.compare(0, word.size(), word) == 0;
 }
 
+// A game given by the FEN of the standard start needs no "setboard", which
+// not every engine has.
+std::string positionToSet(const GameRecord& game)
+{
+    const std::string standard = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -";
+    return game.startFen().compare(0, standard.size(), standard) == 0 ? std::string() : game.startFen();
+}
+
 std::string minutesAndSeconds(std::chrono::milliseconds time)
 {
     const long long seconds = std::max<long long>(1, (time.count() + 999) / 1000);
@@ -54,7 +62,7 @@ void XboardEngine::startSearch(const GameRecord& game, const SearchClock& clock,
 
 void XboardEngine::sendSearch(const GameRecord& game, const std::vector<std::string>& limits, std::optional<int> depth)
 {
-    if (!game.startFen().empty() && !m_features.isOn("setboard"))
+    if (!positionToSet(game).empty() && !m_features.isOn("setboard"))
         throw EngineFailure(m_program.name + " cannot play from a set position");
     for (const std::string& line : gameLines(game, m_features))
         send(line);
@@ -101,8 +109,9 @@ void XboardEngine::quit()
 std::vector<std::string> XboardEngine::gameLines(const GameRecord& game, const XboardFeatures& features)
 {
     std::vector<std::string> lines{"new", "force"};
-    if (!game.startFen().empty())
-        lines.push_back("setboard " + game.startFen());
+    const std::string fen = positionToSet(game);
+    if (!fen.empty())
+        lines.push_back("setboard " + fen);
     const std::string prefix = features.isOn("usermove") ? "usermove " : "";
     for (const std::string& move : game.moves())
         lines.push_back(prefix + move);
@@ -141,7 +150,19 @@ std::optional<std::string> XboardEngine::parseMove(const std::string& line)
 
 bool XboardEngine::isRefusal(const std::string& line)
 {
-    return startsWith(line, "Illegal move") || startsWith(line, "Error (illegal") || startsWith(line, "Error (ambiguous");
+    // "Illegal move" is also how some engines (Phalanx) refuse a command
+    // they do not know, such as "sd": only a move refused breaks the game.
+    if (!startsWith(line, "Illegal move") && !startsWith(line, "Error (illegal") && !startsWith(line, "Error (ambiguous"))
+        return false;
+    const std::size_t colon = line.find(':');
+    if (colon == std::string::npos)
+        return false;
+    std::istringstream words(line.substr(colon + 1));
+    std::string word;
+    words >> word;
+    if (word == "usermove")
+        words >> word;
+    return GameRecord::isCoordinateMove(word);
 }
 
 void XboardEngine::send(const std::string& line)

@@ -41,7 +41,7 @@ public:
     static std::vector<std::string> clockLines(const SearchClock& clock, Side engineSide);
     // The move of a "move e2e4" line (or the older "My move is: e2e4"); none for any other line.
     static std::optional<std::string> parseMove(const std::string& line);
-    // Whether the line tells that the engine refused what it was sent.
+    // Whether the line tells that the engine refused a move it was sent.
     static bool isRefusal(const std::string& line);
 
 private:
