@@ -5,10 +5,16 @@
 QtEngineProbe::QtEngineProbe(QObject* pParent) : QObject(pParent)
 {
     connect(&m_uci, &QtUciHandshake::accepted, this,
-            [this](const QString& program, const QString& name) { emit accepted(program, name, QLatin1String(uci)); });
+            [this](const QString& program, const QString& name) {
+                m_options = m_uci.optionLines();
+                emit accepted(program, name, QLatin1String(uci));
+            });
     connect(&m_uci, &QtUciHandshake::refused, this, &QtEngineProbe::tryXboard);
     connect(&m_xboard, &QtXboardHandshake::accepted, this,
-            [this](const QString& program, const QString& name) { emit accepted(program, name, QLatin1String(xboard)); });
+            [this](const QString& program, const QString& name) {
+                m_options = m_xboard.optionFeatures();
+                emit accepted(program, name, QLatin1String(xboard));
+            });
     connect(&m_xboard, &QtXboardHandshake::refused, this, [this](const QString& program, const QString& reason) {
         emit refused(program, tr("%1 Nor: %2").arg(m_uciReason, reason));
     });
@@ -24,6 +30,7 @@ void QtEngineProbe::check(const QString& program)
 {
     m_xboard.giveUp();
     m_uciReason.clear();
+    m_options.clear();
     m_uci.check(program);
 }
 

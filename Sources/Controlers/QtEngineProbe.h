@@ -24,6 +24,9 @@ public:
     bool isChecking() const { return m_uci.isChecking() || m_xboard.isChecking(); }
     // Starts checking the program; a check still running is given up.
     void check(const QString& program);
+    // What the engine accepted last offers to set: UCI "option name ..."
+    // lines, or the values of xboard "option" features.
+    const QStringList& options() const { return m_options; }
 
 signals:
     // protocol: uci or xboard; name: the one the engine gives.
@@ -37,4 +40,5 @@ private:
     QtUciHandshake m_uci;
     QtXboardHandshake m_xboard;
     QString m_uciReason;
+    QStringList m_options;
 };

@@ -39,6 +39,14 @@ void QtXboardHandshake::check(const QString& program)
     m_timer.start(m_timeout);
 }
 
+QStringList QtXboardHandshake::optionFeatures() const
+{
+    QStringList features;
+    for (const std::string& option : m_features.options())
+        features.append(QString::fromStdString(option));
+    return features;
+}
+
 void QtXboardHandshake::hear(const QByteArray& text)
 {
     m_answerBytes += text.size() + 1;

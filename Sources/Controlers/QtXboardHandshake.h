@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 // Tells whether a program is an xboard engine: it is started, told
@@ -30,6 +31,8 @@ public:
     bool isChecking() const { return m_connection != nullptr; }
     // Starts checking the program; a check still running is given up.
     void check(const QString& program);
+    // The values of the "option" features of the last program checked.
+    QStringList optionFeatures() const;
     // Gives up a check still running; nothing more is told of it.
     void giveUp() { retire(); }
 

@@ -1,6 +1,7 @@
 #include "EngineCatalog.h"
 
 #include "Controlers/QtGNUChessControler.h"
+#include "EngineSetup.h"
 #include "GameSettings.h"
 
 #include <QFileInfo>
@@ -29,6 +30,8 @@ QStringList EngineChoice::getBridgeArguments() const
     arguments << QStringLiteral("--level") << QString::number(level);
     if (!protocol.isEmpty() && protocol != QLatin1String(QtEngineProbe::uci))
         arguments << QStringLiteral("--protocol") << protocol;
+    for (const QString& line : setupLines)
+        arguments << QStringLiteral("--setup") << line;
     return arguments;
 }
 
@@ -48,14 +51,14 @@ QList<EngineChoice> EngineCatalog::getEngines() const
         return {};
     QList<DetectedEngine> detected = getDetected();
     QList<EngineChoice> engines{gnuChess()};
-    nameByDetection(engines.back(), findGnuChess(), detected);
+    applyDetection(engines.back(), findGnuChess(), detected);
     const QString stockfish = findStockfish();
     if (!stockfish.isEmpty()) {
         engines.append({QStringLiteral("Stockfish"), QStringLiteral("Stockfish"), stockfish});
-        nameByDetection(engines.back(), stockfish, detected);
+        applyDetection(engines.back(), stockfish, detected);
     }
     for (EngineChoice& added : getAdded()) {
-        nameByDetection(added, added.program, detected);
+        applyDetection(added, added.program, detected);
         engines.append(added);
     }
     for (const DetectedEngine& engine : detected) {
@@ -65,6 +68,7 @@ QList<EngineChoice> EngineCatalog::getEngines() const
             entry = QStringLiteral("%1 (%2)").arg(engine.name, QString::number(number));
         EngineChoice choice{entry, engine.name, engine.program};
         choice.protocol = engine.protocol;
+        choice.setupLines = EngineSetup(engine).setupLines();
         engines.append(choice);
     }
     return engines;
@@ -108,7 +112,8 @@ QList<DetectedEngine> EngineCatalog::getDetected()
         settings.setArrayIndex(i);
         DetectedEngine engine{settings.value(QStringLiteral("name")).toString(),
                               settings.value(QStringLiteral("protocol")).toString(),
-                              settings.value(QStringLiteral("program")).toString()};
+                              settings.value(QStringLiteral("program")).toString(),
+                              settings.value(QStringLiteral("options")).toStringList()};
         if (!engine.name.isEmpty() && !engine.program.isEmpty())
             engines.append(engine);
     }
@@ -126,6 +131,7 @@ void EngineCatalog::setDetected(const QList<DetectedEngine>& engines)
         settings.setValue(QStringLiteral("name"), engines[i].name);
         settings.setValue(QStringLiteral("protocol"), engines[i].protocol);
         settings.setValue(QStringLiteral("program"), engines[i].program);
+        settings.setValue(QStringLiteral("options"), engines[i].options);
     }
     settings.endArray();
 }
@@ -135,14 +141,17 @@ EngineChoice EngineCatalog::gnuChess()
     return {QStringLiteral("GNUChess"), QStringLiteral("GNU Chess"), QString()};
 }
 
-void EngineCatalog::nameByDetection(EngineChoice& engine, const QString& program, QList<DetectedEngine>& detected)
+void EngineCatalog::applyDetection(EngineChoice& engine, const QString& program, QList<DetectedEngine>& detected)
 {
     if (program.isEmpty())
         return;
     const QString real = realPath(program);
+    const QString protocol = engine.protocol.isEmpty() ? QLatin1String(QtEngineProbe::uci) : engine.protocol;
     for (auto it = detected.begin(); it != detected.end();) {
         if (realPath(it->program) == real) {
             engine.name = it->name;
+            if (it->protocol == protocol)
+                engine.setupLines = EngineSetup(*it).setupLines();
             it = detected.erase(it);
         } else {
             ++it;

@@ -22,7 +22,9 @@ struct EngineChoice
     QString program;
     int level = strongestLevel;
     // How the bridge speaks to it: empty for UCI, "xboard" otherwise.
-    QString protocol;
+    QString protocol = QString();
+    // The person's settings of its options, in its protocol's lines.
+    QStringList setupLines = QStringList();
 
     // What the bridge is told besides the player's "-x".
     QStringList getBridgeArguments() const;
@@ -55,9 +57,10 @@ private:
     QString findStockfish() const;
     // Where the bridge finds GNU Chess, looked for the same way as Stockfish.
     QString findGnuChess() const;
-    // Gives the engine the name detection found for its program, if any,
-    // and takes that program off the detected ones.
-    static void nameByDetection(EngineChoice& engine, const QString& program, QList<DetectedEngine>& detected);
+    // Gives the engine the name detection found for its program, if any, and
+    // the person's settings of its options when the bridge speaks to it in the
+    // protocol they were found in; takes that program off the detected ones.
+    static void applyDetection(EngineChoice& engine, const QString& program, QList<DetectedEngine>& detected);
 
     QStringList m_stockfishFolders;
     bool m_isOnPath;

@@ -114,7 +114,7 @@ void EngineDetector::probeNext()
 
 void EngineDetector::found(const QString& program, const QString& name, const QString& protocol)
 {
-    m_report.found.append({name, protocol, program});
+    m_report.found.append({name, protocol, program, m_probe.options()});
     probeNext();
 }
 

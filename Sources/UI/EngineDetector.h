@@ -19,6 +19,8 @@ struct DetectedEngine
     // QtEngineProbe::uci or QtEngineProbe::xboard.
     QString protocol;
     QString program;
+    // What it offers to set, as it told it: see QtEngineProbe::options().
+    QStringList options = QStringList();
 };
 
 struct EngineRefusal

@@ -2,6 +2,7 @@
 
 #include "Controlers/QtUciHandshake.h"
 #include "EngineDetector.h"
+#include "EngineOptionsForm.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 EnginesDialog::EnginesDialog(QWidget* pParent)
@@ -17,7 +19,7 @@ EnginesDialog::EnginesDialog(QWidget* pParent)
 {
     setObjectName(QStringLiteral("EnginesDialog"));
     setWindowTitle(tr("Engines"));
-    resize(560, 460);
+    resize(560, 640);
 
     auto* intro = new QLabel(tr("GNU Chess and Stockfish are offered when installed. "
                                 "Add any other engine that speaks UCI:"),
@@ -42,6 +44,9 @@ EnginesDialog::EnginesDialog(QWidget* pParent)
     m_detectionReport->setObjectName(QStringLiteral("detectionReport"));
     m_detectionReport->setWordWrap(true);
     m_detectionReport->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_options = new QScrollArea(this);
+    m_options->setObjectName(QStringLiteral("engineOptions"));
+    m_options->setWidgetResizable(true);
 
     auto* buttons = new QVBoxLayout();
     buttons->addWidget(m_addButton);
@@ -63,10 +68,12 @@ EnginesDialog::EnginesDialog(QWidget* pParent)
     layout->addWidget(detectedIntro);
     layout->addLayout(detectedRow, 1);
     layout->addWidget(m_detectionReport);
+    layout->addWidget(m_options, 1);
     layout->addWidget(buttonBox);
 
     connect(m_addButton, &QPushButton::clicked, this, &EnginesDialog::chooseEngine);
     connect(m_detectButton, &QPushButton::clicked, this, &EnginesDialog::detect);
+    connect(m_detectedList, &QListWidget::currentRowChanged, this, &EnginesDialog::showOptions);
     connect(m_removeButton, &QPushButton::clicked, this, &EnginesDialog::removeEngine);
     connect(m_list, &QListWidget::currentRowChanged, this,
             [this](int row) { m_removeButton->setEnabled(row >= 0); });
@@ -184,9 +191,20 @@ void EnginesDialog::showEngines()
 
 void EnginesDialog::showDetected()
 {
+    m_detected = EngineCatalog::getDetected();
     m_detectedList->clear();
-    for (const DetectedEngine& engine : EngineCatalog::getDetected())
+    for (const DetectedEngine& engine : m_detected)
         m_detectedList->addItem(tr("%1 (%2) — %3").arg(engine.name, engine.protocol, engine.program));
+    showOptions(m_detectedList->currentRow());
+}
+
+void EnginesDialog::showOptions(int detectedRow)
+{
+    if (detectedRow < 0 || detectedRow >= m_detected.size()) {
+        m_options->setWidget(new QLabel(tr("Choose a detected engine to see its options."), m_options));
+        return;
+    }
+    m_options->setWidget(new EngineOptionsForm(m_detected[detectedRow], m_options));
 }
 
 QString EnginesDialog::getUniqueName(const QString& name) const

@@ -9,6 +9,7 @@ class EngineDetector;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QScrollArea;
 class QtUciHandshake;
 
 // The UCI engines the person added beside GNU Chess and Stockfish: "Add…"
@@ -16,7 +17,8 @@ class QtUciHandshake;
 // UCI handshake; "Remove" takes the chosen one off. The list is kept in the
 // user's settings at once, for the New Game dialog. Below, the engines
 // detection found on the machine; "Detect" looks again and tells what it
-// found and what it refused, and why.
+// found and what it refused, and why; the options of the one chosen there
+// are shown as a form, kept per engine.
 class EnginesDialog : public QDialog
 {
     Q_OBJECT
@@ -47,6 +49,7 @@ private:
     void refuse(const QString& reason);
     void showEngines();
     void showDetected();
+    void showOptions(int detectedRow);
     void detectionFinished();
     // The name, or the name with a number after it when another engine,
     // or the dialog's "Player", already goes by it.
@@ -58,7 +61,9 @@ private:
     QPushButton* m_removeButton = nullptr;
     QLabel* m_status = nullptr;
     QtUciHandshake* m_handshake = nullptr;
+    QList<DetectedEngine> m_detected;
     QListWidget* m_detectedList = nullptr;
+    QScrollArea* m_options = nullptr;
     QPushButton* m_detectButton = nullptr;
     QLabel* m_detectionReport = nullptr;
     EngineDetector* m_detector = nullptr;

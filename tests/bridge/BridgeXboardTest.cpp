@@ -213,3 +213,35 @@ TEST_F(BridgeWithXboardEngine, ReportsAnEngineThatFails)
         EXPECT_TRUE(noChildLeft());
     }
 }
+
+// The person's option settings reach the engine once its handshake is done,
+// before anything else, in either protocol.
+TEST_F(BridgeWithXboardEngine, SendsTheOptionsAfterTheHandshake)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::string handshakeEnd;
+        std::string next;
+    };
+    const Case cases[] = {
+        {"UCI", {"--engine", FAKE_UCI_ENGINE_PATH, "--setup", "setoption name Hash value 128", "--setup",
+                 "setoption name Clear Hash"}, "uci", "isready"},
+        {"xboard", {"--engine", kFakeXboard, "--protocol", "xboard", "--setup", "option Hash=128", "--setup",
+                    "option Clear Hash"}, "accepted done", "easy"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(m_folder.path("engine.log"));
+        BridgeProcess bridge(environment(), c.arguments);
+        bridge.send("quit");
+        EXPECT_EQ(bridge.waitForExit(2s), 0);
+        const std::vector<std::string> log = engineLog();
+        const auto end = std::find(log.begin(), log.end(), c.handshakeEnd);
+        ASSERT_NE(end, log.end());
+        ASSERT_GE(log.end() - end, 4);
+        EXPECT_EQ(std::vector<std::string>(end + 1, end + 4),
+                  (std::vector<std::string>{c.arguments[c.arguments.size() - 3], c.arguments.back(), c.next}));
+    }
+}

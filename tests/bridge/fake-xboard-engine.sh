@@ -7,6 +7,7 @@
 #   slow      "done=0", then after $FAKE_XBOARD_DELAY seconds (default 1) "done=1"
 #   garbage   lines that are no features, forever
 #   dies      exits at once
+# $FAKE_XBOARD_OPTIONS holds 'feature option="..."' lines it sends before "done=1".
 # On "go" it answers $FAKE_XBOARD_ON_GO (default "move e7e5").
 log=${FAKE_ENGINE_LOG:-/dev/null}
 while IFS= read -r line; do
@@ -14,7 +15,9 @@ while IFS= read -r line; do
     case "$line" in
         protover*)
             case "${FAKE_XBOARD_HANDSHAKE:-done}" in
-                done) printf 'feature myname="Fake xboard" usermove=1 setboard=1 san=1\nfeature done=1\n' ;;
+                done) printf 'feature myname="Fake xboard" usermove=1 setboard=1 san=1\n'
+                      [ -n "$FAKE_XBOARD_OPTIONS" ] && printf '%s\n' "$FAKE_XBOARD_OPTIONS"
+                      printf 'feature done=1\n' ;;
                 nodone) printf 'feature myname="Forgetful xboard" usermove=0\n' ;;
                 silent) ;;
                 slow) printf 'feature done=0\n'; sleep "${FAKE_XBOARD_DELAY:-1}"

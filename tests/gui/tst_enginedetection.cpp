@@ -12,7 +12,12 @@
 #include "UI/EngineDetector.h"
 #include "UI/EnginesDialog.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QSpinBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -29,9 +34,34 @@ const QString fakeXboard = QStringLiteral(FAKE_XBOARD_ENGINE_PATH);
 class FakeEngineMode
 {
 public:
-    explicit FakeEngineMode(const QByteArray& handshake) { qputenv("FAKE_XBOARD_HANDSHAKE", handshake); }
-    ~FakeEngineMode() { qunsetenv("FAKE_XBOARD_HANDSHAKE"); }
+    explicit FakeEngineMode(const QByteArray& handshake, const char* pName = "FAKE_XBOARD_HANDSHAKE")
+        : m_name(pName)
+    {
+        qputenv(m_name, handshake);
+    }
+    ~FakeEngineMode() { qunsetenv(m_name); }
+
+private:
+    const char* m_name;
 };
+
+QStringList bridgeSetup(const EngineChoice& engine)
+{
+    QStringList lines;
+    const QStringList arguments = engine.getBridgeArguments();
+    for (int i = 0; i + 1 < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1String("--setup"))
+            lines.append(arguments[++i]);
+    }
+    return lines;
+}
+
+const QStringList uciOptions{"option name Hash type spin default 16 min 1 max 1024",
+                             "option name Ponder type check default false",
+                             "option name Style type combo default Normal var Solid var Normal var Risky",
+                             "option name SyzygyPath type string default <empty>",
+                             "option name Clear Hash type button",
+                             "option name Broken type spin default 5"};
 
 }
 
@@ -50,6 +80,9 @@ private slots:
     void detectorTriesOnlyWhatShowsASign();
     void detectedEnginesAreOfferedByTheirNames();
     void dialogDetectsAndTellsWhy();
+    void probeKeepsTheOptionsOffered_data();
+    void probeKeepsTheOptionsOffered();
+    void optionsFormKeepsValuesForTheGame();
 
 private:
     std::unique_ptr<ScratchSettings> m_settings;
@@ -242,6 +275,92 @@ void EngineDetectionTest::dialogDetectsAndTellsWhy()
     // Remembered for the next run.
     QCOMPARE(EngineCatalog::getDetected().size(), 1);
     QCOMPARE(EngineCatalog::getDetected()[0].program, xboardEngine);
+}
+
+void EngineDetectionTest::probeKeepsTheOptionsOffered_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QByteArray>("variable");
+    QTest::addColumn<QByteArray>("lines");
+    QTest::addColumn<QStringList>("options");
+    QTest::newRow("UCI") << fakeUci << QByteArray("FAKE_ENGINE_OPTIONS")
+                         << QByteArray("option name Hash type spin default 16 min 1 max 1024\n"
+                                       "option name Ponder type check default false")
+                         << QStringList{"option name Hash type spin default 16 min 1 max 1024",
+                                        "option name Ponder type check default false"};
+    QTest::newRow("xboard") << fakeXboard << QByteArray("FAKE_XBOARD_OPTIONS")
+                            << QByteArray("feature option=\"Hash -spin 64 1 1024\" option=\"Clear -button\"")
+                            << QStringList{"Hash -spin 64 1 1024", "Clear -button"};
+}
+
+void EngineDetectionTest::probeKeepsTheOptionsOffered()
+{
+    QFETCH(QString, program);
+    QFETCH(QByteArray, variable);
+    QFETCH(QByteArray, lines);
+    QFETCH(QStringList, options);
+    const FakeEngineMode mode(lines, variable.constData());
+    QtEngineProbe probe;
+    probe.setTimeout(500);
+    QSignalSpy accepted(&probe, &QtEngineProbe::accepted);
+    probe.check(program);
+    QTRY_COMPARE_WITH_TIMEOUT(accepted.size(), 1, 10000);
+    QCOMPARE(probe.options(), options);
+}
+
+void EngineDetectionTest::optionsFormKeepsValuesForTheGame()
+{
+    QVERIFY(m_folder->write(enginePath, QByteArray()));
+    EngineCatalog::setDetected({{QStringLiteral("Optional"), QStringLiteral("UCI"), QStringLiteral("/opt/optional"), uciOptions},
+                                {QStringLiteral("Boardy"), QStringLiteral("xboard"), QStringLiteral("/opt/boardy"),
+                                 {"Ponder -check 0", "Hash -spin 64 1 1024"}}});
+    {
+        EnginesDialog dialog;
+        auto* detected = dialog.findChild<QListWidget*>(QStringLiteral("detectedList"));
+        QVERIFY(detected);
+        QCOMPARE(detected->count(), 2);
+        detected->setCurrentRow(0);
+        auto* form = dialog.findChild<QScrollArea*>(QStringLiteral("engineOptions"))->widget();
+        auto* hash = form->findChild<QSpinBox*>(QStringLiteral("option:Hash"));
+        auto* ponder = form->findChild<QCheckBox*>(QStringLiteral("option:Ponder"));
+        auto* style = form->findChild<QComboBox*>(QStringLiteral("option:Style"));
+        auto* path = form->findChild<QLineEdit*>(QStringLiteral("option:SyzygyPath"));
+        auto* clear = form->findChild<QCheckBox*>(QStringLiteral("option:Clear Hash"));
+        QVERIFY(hash && ponder && style && path && clear);
+        // An option that cannot be read is not offered.
+        QVERIFY(!form->findChild<QWidget*>(QStringLiteral("option:Broken")));
+        QCOMPARE(hash->maximum(), 1024);
+        QCOMPARE(hash->value(), 16);
+        QCOMPARE(style->count(), 3);
+        QCOMPARE(style->currentText(), QStringLiteral("Normal"));
+        hash->setValue(256);
+        ponder->setChecked(true);
+        style->setCurrentText(QStringLiteral("Risky"));
+        path->setText(QStringLiteral("/opt/tables"));
+        emit path->editingFinished();
+        clear->setChecked(true);
+        // Set back to its default, an option is no longer sent.
+        ponder->setChecked(false);
+
+        detected->setCurrentRow(1);
+        form = dialog.findChild<QScrollArea*>(QStringLiteral("engineOptions"))->widget();
+        auto* boardyPonder = form->findChild<QCheckBox*>(QStringLiteral("option:Ponder"));
+        QVERIFY(boardyPonder);
+        boardyPonder->setChecked(true);
+    }
+    const QList<EngineChoice> engines = EngineCatalog(QStringList()).getEngines();
+    QCOMPARE(engines.size(), 3);
+    QCOMPARE(bridgeSetup(engines[1]),
+             (QStringList{"setoption name Hash value 256", "setoption name Style value Risky",
+                          "setoption name SyzygyPath value /opt/tables", "setoption name Clear Hash"}));
+    QCOMPARE(bridgeSetup(engines[2]), QStringList{"option Ponder=1"});
+
+    // Kept for the next time the dialog opens.
+    EnginesDialog again;
+    again.findChild<QListWidget*>(QStringLiteral("detectedList"))->setCurrentRow(0);
+    auto* form = again.findChild<QScrollArea*>(QStringLiteral("engineOptions"))->widget();
+    QCOMPARE(form->findChild<QSpinBox*>(QStringLiteral("option:Hash"))->value(), 256);
+    QVERIFY(form->findChild<QCheckBox*>(QStringLiteral("option:Clear Hash"))->isChecked());
 }
 
 REGISTER_QT_TEST(tst_enginedetection, EngineDetectionTest)

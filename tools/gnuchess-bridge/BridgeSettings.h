@@ -18,6 +18,8 @@
 // From the bridge's own arguments, which the game's dialogue never sees:
 //   --engine PATH           another engine in place of GNU Chess
 //   --protocol xboard       it speaks xboard rather than UCI
+//   --setup LINE            a line setting one of its options, sent after
+//                           the handshake (may be given again)
 //   --level N               1 to 10 (default 10, full strength)
 // Any other argument (the player's "-x") is ignored.
 struct BridgeSettings

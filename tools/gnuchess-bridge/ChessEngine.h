@@ -40,6 +40,9 @@ public:
         std::string bookPath;
         // The deepest search the engine survives, if it has such a limit.
         std::optional<int> depthCap;
+        // The person's settings of its options, as lines of its protocol,
+        // sent once the handshake is done and before the level's.
+        std::vector<std::string> setupLines;
     };
 
     virtual ~ChessEngine() = default;

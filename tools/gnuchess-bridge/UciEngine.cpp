@@ -31,6 +31,8 @@ void UciEngine::start(const Program& program, EngineLevel level, std::chrono::mi
     // always opens the same way; options must come before "isready".
     if (!program.bookPath.empty())
         send("setoption name BookFile value " + program.bookPath);
+    for (const std::string& line : program.setupLines)
+        send(line);
     for (const std::string& line : level.strengthOptions(m_options))
         send(line);
     send("isready");

@@ -40,6 +40,8 @@ void XboardEngine::start(const Program& program, EngineLevel level, std::chrono:
     send("xboard");
     send("protover 2");
     readFeatures(timeout);
+    for (const std::string& line : program.setupLines)
+        send(line);
     send("easy");
     m_process.pause();
 }

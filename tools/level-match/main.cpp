@@ -1,7 +1,10 @@
 // sixtyfour-level-match: how much stronger one engine level plays than
 // another. Run from the build folder:
 //   ./sixtyfour-level-match [--games 20] [--move-time 100] [--levels 1 10]
-//                           [--engine /usr/games/stockfish]
+//                           [--engine /usr/games/stockfish] [--protocol xboard]
+//                           [--opponent PATH] [--game-time SECONDS]
+// --opponent plays the second level with another engine ("" for GNU Chess);
+// --game-time plays on a clock of that many seconds a side, no increment.
 // Prints each game, then the score of each level.
 
 #include "EngineFailure.h"
@@ -25,6 +28,12 @@ int main(int argc, char* argv[])
             settings.moveTime = std::chrono::milliseconds(std::stoi(argv[++i]));
         else if (option == "--engine" && hasValue)
             settings.engine = argv[++i];
+        else if (option == "--protocol" && hasValue)
+            settings.protocol = argv[++i];
+        else if (option == "--opponent" && hasValue)
+            settings.opponent = argv[++i];
+        else if (option == "--game-time" && hasValue)
+            settings.gameTime = std::chrono::seconds(std::stoi(argv[++i]));
         else if (option == "--bridge" && hasValue)
             settings.bridge = argv[++i];
         else if (option == "--levels" && i + 2 < argc) {
@@ -32,7 +41,8 @@ int main(int argc, char* argv[])
             settings.secondLevel = std::stoi(argv[++i]);
         } else {
             std::cerr << "usage: " << argv[0]
-                      << " [--games N] [--move-time MS] [--levels A B] [--engine PATH] [--bridge PATH]\n";
+                      << " [--games N] [--move-time MS] [--levels A B] [--engine PATH] [--protocol xboard]"
+                         " [--opponent PATH] [--game-time SECONDS] [--bridge PATH]\n";
             return 2;
         }
     }
