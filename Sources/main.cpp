@@ -14,16 +14,22 @@
 namespace {
 
 // "sixtyfour --list-engines": what detection finds, one engine a line, with
-// no window, so that it also runs without a display.
+// no window, so that it also runs without a display; what it refused goes
+// to standard error.
 int listEngines(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("sixtyfour"));
     EngineDetector detector;
+    detector.setSignCache(EngineSignCache::defaultPath());
     QObject::connect(&detector, &EngineDetector::finished, &application, [&detector] {
         EngineCatalog::setDetected(detector.report().found);
         QTextStream out(stdout);
         for (const DetectedEngine& engine : detector.report().found)
             out << engine.name << '\t' << engine.protocol << '\t' << engine.program << '\n';
+        QTextStream errors(stderr);
+        for (const EngineRefusal& refusal : detector.report().refused)
+            errors << "refused: " << refusal.reason << '\n';
         QCoreApplication::quit();
     });
     detector.start();
@@ -55,6 +61,7 @@ int main(int argc, char* argv[])
     // Engines installed since the last run are offered from the next game
     // on; the window does not wait for them.
     EngineDetector detector;
+    detector.setSignCache(EngineSignCache::defaultPath());
     QObject::connect(&detector, &EngineDetector::finished, &detector,
                      [&detector] { EngineCatalog::setDetected(detector.report().found); });
     detector.start();

@@ -31,7 +31,10 @@ void QtEngineProbe::check(const QString& program)
     m_xboard.giveUp();
     m_uciReason.clear();
     m_options.clear();
-    m_uci.check(program);
+    // GNU Chess speaks UCI only when asked to, as the bridge asks it, and
+    // holds its xboard answers back on a pipe.
+    const bool isGnuChess = QFileInfo(program).fileName() == QLatin1String("gnuchess");
+    m_uci.check(program, isGnuChess ? QStringList{QStringLiteral("--uci")} : QStringList());
 }
 
 void QtEngineProbe::tryXboard(const QString& program, const QString& uciReason)

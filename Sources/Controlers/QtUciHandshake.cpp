@@ -27,7 +27,7 @@ void QtUciHandshake::setTimeout(int milliseconds)
     m_timer.setInterval(milliseconds);
 }
 
-void QtUciHandshake::check(const QString& program)
+void QtUciHandshake::check(const QString& program, const QStringList& arguments)
 {
     retire();
     m_program = program;
@@ -35,7 +35,7 @@ void QtUciHandshake::check(const QString& program)
     m_optionLines.clear();
     m_answerBytes = 0;
     // Its standard error would only get in the way of the answer.
-    auto factory = std::make_unique<QtEngineProcessFactory>(program, QStringList(), program,
+    auto factory = std::make_unique<QtEngineProcessFactory>(program, arguments, program,
                                                             QtEngineProcessFactory::ErrorOutput::Dropped);
     m_connection = new QtEngineConnection(std::move(factory), program, this);
     connect(m_connection, &QtEngineConnection::lineRead, this, &QtUciHandshake::hear);

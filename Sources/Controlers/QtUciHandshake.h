@@ -25,8 +25,9 @@ public:
 
     void setTimeout(int milliseconds);
     bool isChecking() const { return m_connection != nullptr; }
-    // Starts checking the program; a check still running is given up.
-    void check(const QString& program);
+    // Starts checking the program, started with the arguments; a check
+    // still running is given up.
+    void check(const QString& program, const QStringList& arguments = QStringList());
     // The "option name ..." lines of the last program checked.
     const QStringList& optionLines() const { return m_optionLines; }
 

@@ -101,6 +101,11 @@ void QtXboardHandshake::engineFailed(const QtEngineConnection::Failure& failure)
 
 void QtXboardHandshake::accept()
 {
+    if (!m_features.playsChess()) {
+        refuse(tr("%1 plays only %2, not chess.")
+                   .arg(m_program, QString::fromStdString(m_features.value("variants").value_or(std::string()))));
+        return;
+    }
     const QString program = m_program;
     const std::optional<std::string> given = m_features.name();
     const QString name = given ? QString::fromStdString(*given).trimmed() : QFileInfo(program).fileName();

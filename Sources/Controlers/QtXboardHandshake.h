@@ -12,7 +12,8 @@
 // Tells whether a program is an xboard engine: it is started, told
 // "xboard" and "protover 2", and must list its features in time, ending
 // with "done=1" (an engine that says "done=0" is given longer, one that
-// lists features without "done" is taken once the time is up). As with
+// lists features without "done" is taken once the time is up); one whose
+// variants leave out chess itself is refused. As with
 // the UCI handshake, nothing waits: the verdict comes by a signal.
 class QtXboardHandshake : public QObject
 {

@@ -35,7 +35,7 @@ QStringList EngineDetector::usualFolders()
 }
 
 QStringList EngineDetector::findCandidates(const QStringList& folders, int& passedOver,
-                                           const std::atomic<bool>* pCancelled)
+                                           const std::atomic<bool>* pCancelled, EngineSignCache* pCache)
 {
     QStringList candidates;
     QSet<QString> seen;
@@ -50,7 +50,11 @@ QStringList EngineDetector::findCandidates(const QStringList& folders, int& pass
             if (real.isEmpty() || seen.contains(real))
                 continue;
             seen.insert(real);
-            if (showsEngineSign(real))
+            const std::optional<bool> known = pCache ? pCache->find(file) : std::nullopt;
+            const bool hasSign = known ? *known : showsEngineSign(real);
+            if (pCache)
+                pCache->insert(file, hasSign);
+            if (hasSign)
                 candidates.append(file.absoluteFilePath());
             else
                 ++passedOver;
@@ -74,6 +78,11 @@ EngineDetector::~EngineDetector()
     }
 }
 
+void EngineDetector::setSignCache(const QString& path)
+{
+    m_signCachePath = path;
+}
+
 void EngineDetector::setTimeout(int milliseconds)
 {
     m_probe.setTimeout(milliseconds);
@@ -89,8 +98,12 @@ void EngineDetector::start()
     auto passedOver = std::make_shared<int>(0);
     const QStringList folders = m_folders;
     const std::shared_ptr<std::atomic<bool>> isCancelled = m_isCancelled;
-    m_sifting = QThread::create(
-        [folders, sifted, passedOver, isCancelled] { *sifted = findCandidates(folders, *passedOver, isCancelled.get()); });
+    m_sifting = QThread::create([folders, sifted, passedOver, isCancelled, cachePath = m_signCachePath] {
+        EngineSignCache cache(cachePath);
+        *sifted = findCandidates(folders, *passedOver, isCancelled.get(), &cache);
+        if (!isCancelled->load())
+            cache.save();
+    });
     connect(m_sifting, &QThread::finished, this, [this, sifted, passedOver] {
         m_sifting->wait();
         m_sifting->deleteLater();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Controlers/QtEngineProbe.h"
+#include "EngineSignCache.h"
 
 #include <QList>
 #include <QObject>
@@ -51,15 +52,19 @@ public:
     // are not on root's PATH, then the PATH's folders.
     static QStringList usualFolders();
     // The programs in the folders that show the sign, each once; the other
-    // programs are counted in passedOver. Reads the files: takes a while,
-    // and gives up with none once *pCancelled is set.
+    // programs are counted in passedOver. Reads the files that the cache, if
+    // any, has no verdict on: takes a while, and gives up with none once
+    // *pCancelled is set.
     static QStringList findCandidates(const QStringList& folders, int& passedOver,
-                                      const std::atomic<bool>* pCancelled = nullptr);
+                                      const std::atomic<bool>* pCancelled = nullptr,
+                                      EngineSignCache* pCache = nullptr);
 
     explicit EngineDetector(QStringList folders = usualFolders(), QObject* pParent = nullptr);
     ~EngineDetector() override;
 
     void setTimeout(int milliseconds);
+    // Where the verdicts of the sifting are kept between runs; none by default.
+    void setSignCache(const QString& path);
     bool isRunning() const { return m_isRunning; }
     // Returns at once; finished() tells when the report is ready.
     void start();
@@ -74,6 +79,7 @@ private:
     void refused(const QString& program, const QString& reason);
 
     QStringList m_folders;
+    QString m_signCachePath;
     QtEngineProbe m_probe;
     QThread* m_sifting = nullptr;
     // Tells the sifting to stop early when the detector goes.

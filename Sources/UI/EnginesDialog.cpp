@@ -118,8 +118,10 @@ void EnginesDialog::setDetectionFolders(const QStringList& folders)
 
 void EnginesDialog::detect()
 {
-    if (!m_detector)
+    if (!m_detector) {
         setDetectionFolders(EngineDetector::usualFolders());
+        m_detector->setSignCache(EngineSignCache::defaultPath());
+    }
     if (m_detector->isRunning())
         return;
     m_detectButton->setEnabled(false);

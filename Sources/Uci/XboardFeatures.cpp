@@ -64,6 +64,22 @@ bool XboardFeatures::isOn(const std::string& name, bool byDefault) const
     return text ? *text == "1" : byDefault;
 }
 
+bool XboardFeatures::playsChess() const
+{
+    const std::optional<std::string> variants = value("variants");
+    if (!variants)
+        return true;
+    std::size_t start = 0;
+    while (start <= variants->size()) {
+        const std::size_t comma = variants->find(',', start);
+        const std::size_t end = comma == std::string::npos ? variants->size() : comma;
+        if (variants->compare(start, end - start, "normal") == 0)
+            return true;
+        start = end + 1;
+    }
+    return false;
+}
+
 std::optional<std::string> XboardFeatures::name() const
 {
     const std::optional<std::string> text = value("myname");

@@ -26,6 +26,8 @@ public:
     // A feature the engine turned on ("=1"); off when absent, unless the
     // protocol has it on by default.
     bool isOn(const std::string& name, bool byDefault = false) const;
+    // Whether it plays chess itself: it names no variants, or "normal" among them.
+    bool playsChess() const;
     // "myname", else none.
     std::optional<std::string> name() const;
 

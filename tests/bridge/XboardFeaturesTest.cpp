@@ -18,48 +18,42 @@ struct FeatureCase
     const char* value; // nullptr: the feature is not set
 };
 
-class XboardFeatureLines : public testing::TestWithParam<FeatureCase>
-{
-};
-
 } // namespace
 
-TEST_P(XboardFeatureLines, ReadsEachFeatureOfALine)
+TEST(XboardFeaturesTest, ReadsEachFeatureOfALine)
 {
-    const FeatureCase& example = GetParam();
-    XboardFeatures features;
-    EXPECT_EQ(features.readLine(example.line), example.names);
-    const std::optional<std::string> value = features.value(example.feature);
-    if (example.value) {
-        ASSERT_TRUE(value.has_value());
-        EXPECT_EQ(*value, example.value);
-    } else {
-        EXPECT_FALSE(value.has_value());
+    const FeatureCase cases[] = {
+        {"feature myname=\"Phalanx XXII\" setboard=1 done=1", {"myname", "setboard", "done"}, "myname", "Phalanx XXII"},
+        {"feature ping=1 setboard=1 playother=1 san=0 usermove=1 time=1 draw=1 sigint=0 sigterm=0",
+         {"ping", "setboard", "playother", "san", "usermove", "time", "draw", "sigint", "sigterm"}, "usermove", "1"},
+        {"feature done=0", {"done"}, "done", "0"},
+        {"feature myname=\"Fairy-Max 5.0b\" variants=\"normal,fairy,shatranj\"", {"myname", "variants"}, "variants",
+         "normal,fairy,shatranj"},
+        {"feature   myname=\"Spaced  Out\"   done=1", {"myname", "done"}, "myname", "Spaced  Out"},
+        // A quote never closed runs to the end of the line.
+        {"feature myname=\"Unclosed done=1", {"myname"}, "myname", "Unclosed done=1"},
+        {"feature myname=", {"myname"}, "myname", ""},
+        // Not feature lines at all.
+        {"features myname=\"Other\"", {}, "myname", nullptr},
+        {"tellics say hello", {}, "myname", nullptr},
+        {"", {}, "done", nullptr},
+        {"feature", {}, "done", nullptr},
+        {"feature nothing here", {}, "nothing", nullptr},
+        {"feature = 1", {}, "", nullptr},
+    };
+    for (const FeatureCase& example : cases) {
+        SCOPED_TRACE(example.line);
+        XboardFeatures features;
+        EXPECT_EQ(features.readLine(example.line), example.names);
+        const std::optional<std::string> value = features.value(example.feature);
+        if (example.value) {
+            ASSERT_TRUE(value.has_value());
+            EXPECT_EQ(*value, example.value);
+        } else {
+            EXPECT_FALSE(value.has_value());
+        }
     }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Lines, XboardFeatureLines,
-    testing::Values(
-        FeatureCase{"feature myname=\"Phalanx XXII\" setboard=1 done=1",
-                    {"myname", "setboard", "done"}, "myname", "Phalanx XXII"},
-        FeatureCase{"feature ping=1 setboard=1 playother=1 san=0 usermove=1 time=1 draw=1 sigint=0 sigterm=0",
-                    {"ping", "setboard", "playother", "san", "usermove", "time", "draw", "sigint", "sigterm"},
-                    "usermove", "1"},
-        FeatureCase{"feature done=0", {"done"}, "done", "0"},
-        FeatureCase{"feature myname=\"Fairy-Max 5.0b\" variants=\"normal,fairy,shatranj\"",
-                    {"myname", "variants"}, "variants", "normal,fairy,shatranj"},
-        FeatureCase{"feature   myname=\"Spaced  Out\"   done=1", {"myname", "done"}, "myname", "Spaced  Out"},
-        // A quote never closed runs to the end of the line.
-        FeatureCase{"feature myname=\"Unclosed done=1", {"myname"}, "myname", "Unclosed done=1"},
-        FeatureCase{"feature myname=", {"myname"}, "myname", ""},
-        // Not feature lines at all.
-        FeatureCase{"features myname=\"Other\"", {}, "myname", nullptr},
-        FeatureCase{"tellics say hello", {}, "myname", nullptr},
-        FeatureCase{"", {}, "done", nullptr},
-        FeatureCase{"feature", {}, "done", nullptr},
-        FeatureCase{"feature nothing here", {}, "nothing", nullptr},
-        FeatureCase{"feature = 1", {}, "", nullptr}));
 
 TEST(XboardFeaturesTest, TellsWhenTheListIsDone)
 {
@@ -74,6 +68,25 @@ TEST(XboardFeaturesTest, TellsWhenTheListIsDone)
     EXPECT_TRUE(features.isDone());
     EXPECT_FALSE(features.asksForTime());
     EXPECT_EQ(features.name(), std::optional<std::string>("Crafty-25.2"));
+}
+
+// Xiangqi and shatranj engines speak xboard too.
+TEST(XboardFeaturesTest, TellsWhetherTheEnginePlaysChess)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"feature myname=\"Phalanx XXV\"", true},
+        {"feature variants=\"normal,nocastle,shatranj\"", true},
+        {"feature variants=\"fairy,normal\"", true},
+        {"feature variants=\"normal\"", true},
+        {"feature variants=\"xiangqi\"", false},
+        {"feature variants=\"normalish,xiangqi\"", false},
+        {"feature variants=\"\"", false},
+    };
+    for (const auto& [line, playsChess] : cases) {
+        XboardFeatures features;
+        features.readLine(line);
+        EXPECT_EQ(features.playsChess(), playsChess) << line;
+    }
 }
 
 TEST(XboardFeaturesTest, KeepsFlagsOptionsAndTheirDefaults)

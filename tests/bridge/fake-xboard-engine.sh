@@ -7,6 +7,7 @@
 #   slow      "done=0", then after $FAKE_XBOARD_DELAY seconds (default 1) "done=1"
 #   garbage   lines that are no features, forever
 #   dies      exits at once
+#   xiangqi   a xiangqi engine's features
 # $FAKE_XBOARD_OPTIONS holds 'feature option="..."' lines it sends before "done=1".
 # On "go" it answers $FAKE_XBOARD_ON_GO (default "move e7e5").
 log=${FAKE_ENGINE_LOG:-/dev/null}
@@ -24,6 +25,7 @@ while IFS= read -r line; do
                       printf 'feature myname="Slow xboard" done=1\n' ;;
                 garbage) while :; do printf 'Illegal move: protover nonsense\n'; done ;;
                 dies) exit 4 ;;
+                xiangqi) printf 'feature myname="Fake xiangqi" variants="xiangqi" done=1\n' ;;
             esac ;;
         go) printf '%s\n' "${FAKE_XBOARD_ON_GO:-move e7e5}" ;;
         quit) exit 0 ;;

@@ -10,6 +10,7 @@
 #include "Controlers/QtEngineProbe.h"
 #include "UI/EngineCatalog.h"
 #include "UI/EngineDetector.h"
+#include "UI/EngineSignCache.h"
 #include "UI/EnginesDialog.h"
 
 #include <QCheckBox>
@@ -77,7 +78,9 @@ private slots:
     void probeTellsTheProtocol();
     void probeRefusesWhatAnswersNeither_data();
     void probeRefusesWhatAnswersNeither();
+    void probeAsksGnuChessForUci();
     void detectorTriesOnlyWhatShowsASign();
+    void signCacheSparesUnchangedPrograms();
     void detectedEnginesAreOfferedByTheirNames();
     void dialogDetectsAndTellsWhy();
     void probeKeepsTheOptionsOffered_data();
@@ -147,6 +150,8 @@ void EngineDetectionTest::probeRefusesWhatAnswersNeither_data()
                              << QStringList{"did not answer \"uci\"", "wrote more than 64 KB without \"done=1\""};
     QTest::newRow("dies in the handshake") << fakeXboard << QByteArray("dies")
                                            << QStringList{"did not answer \"uci\"", "ended without answering \"protover 2\""};
+    QTest::newRow("plays no chess") << fakeXboard << QByteArray("xiangqi")
+                                    << QStringList{"did not answer \"uci\"", "plays only xiangqi, not chess"};
     QTest::newRow("ends at once") << "/bin/true" << QByteArray()
                                   << QStringList{"ended without answering \"uci\"", "ended without answering \"protover 2\""};
     QTest::newRow("not a program") << "/etc/hostname" << QByteArray() << QStringList{"cannot be started"};
@@ -172,6 +177,21 @@ void EngineDetectionTest::probeRefusesWhatAnswersNeither()
     QTest::qWait(700);
     QCOMPARE(refused.size(), 1);
     QCOMPARE(accepted.size(), 0);
+}
+
+void EngineDetectionTest::probeAsksGnuChessForUci()
+{
+    const QString gnuChess = m_folder->filePath(QStringLiteral("games/gnuchess"));
+    QVERIFY(QDir().mkpath(m_folder->filePath(QStringLiteral("games"))));
+    QVERIFY(QFile::copy(fakeUci, gnuChess));
+    const FakeEngineMode log(m_folder->filePath(QStringLiteral("engine.log")).toUtf8(), "FAKE_ENGINE_LOG");
+    QtEngineProbe probe;
+    QSignalSpy accepted(&probe, &QtEngineProbe::accepted);
+    probe.check(gnuChess);
+    QTRY_COMPARE(accepted.size(), 1);
+    QCOMPARE(accepted[0][2].toString(), QStringLiteral("UCI"));
+    const QByteArray firstLine = m_folder->read(QStringLiteral("engine.log")).split('\n').value(0);
+    QVERIFY2(firstLine.startsWith("args=--uci "), firstLine.constData());
 }
 
 void EngineDetectionTest::detectorTriesOnlyWhatShowsASign()
@@ -217,6 +237,43 @@ void EngineDetectionTest::detectorTriesOnlyWhatShowsASign()
     QCOMPARE(report.refused.size(), 1);
     QCOMPARE(report.refused[0].program, m_folder->filePath(QStringLiteral("bin/pretender")));
     QCOMPARE(report.passedOver, 1);
+}
+
+namespace {
+
+bool rewriteKeepingItsTime(const QString& path, const QByteArray& content, const QDateTime& modified)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::ExistingOnly) && file.write(content) == content.size()
+        && file.flush() && file.setFileTime(modified, QFileDevice::FileModificationTime);
+}
+
+}
+
+void EngineDetectionTest::signCacheSparesUnchangedPrograms()
+{
+    const QString engine = m_folder->filePath(QStringLiteral("bin/engine"));
+    const QString cachePath = m_folder->filePath(QStringLiteral("cache/engine-signs"));
+    QVERIFY(m_folder->write(QStringLiteral("bin/engine"), "#!/bin/sh\n# uciok\n"));
+    QVERIFY(QFile::setPermissions(engine, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QStringList folders{m_folder->filePath(QStringLiteral("bin"))};
+    const auto sift = [&folders, &cachePath](int& passedOver) {
+        EngineSignCache cache(cachePath);
+        const QStringList found = EngineDetector::findCandidates(folders, passedOver, nullptr, &cache);
+        return cache.save() ? found : QStringList{QStringLiteral("not saved")};
+    };
+    int passedOver = 0;
+    QCOMPARE(sift(passedOver), QStringList{engine});
+
+    // Unchanged in size and time, the file is not read again.
+    const QDateTime modified = QFileInfo(engine).lastModified();
+    QVERIFY(rewriteKeepingItsTime(engine, "#!/bin/sh\n# uciOK\n", modified));
+    QCOMPARE(sift(passedOver), QStringList{engine});
+    QCOMPARE(passedOver, 0);
+
+    QVERIFY(rewriteKeepingItsTime(engine, "#!/bin/sh\n# uciOK\n", modified.addSecs(10)));
+    QCOMPARE(sift(passedOver), QStringList());
+    QCOMPARE(passedOver, 1);
 }
 
 void EngineDetectionTest::detectedEnginesAreOfferedByTheirNames()
