@@ -75,13 +75,13 @@ TEST(XboardEngineTest, TellsTheLimitsOfASearch)
     clock.whiteIncrement = milliseconds(2000);
     clock.blackIncrement = milliseconds(2000);
     EXPECT_EQ(XboardEngine::clockLines(clock, Side::White),
-              (std::vector<std::string>{"level 0 1:02 2", "time 6150", "otim 5900"}));
+              (std::vector<std::string>{"level 0 2 2", "time 6150", "otim 5900"}));
     EXPECT_EQ(XboardEngine::clockLines(clock, Side::Black),
-              (std::vector<std::string>{"level 0 0:59 2", "time 5900", "otim 6150"}));
+              (std::vector<std::string>{"level 0 1 2", "time 5900", "otim 6150"}));
     clock.blackTime = milliseconds(300);
     clock.blackIncrement = milliseconds(0);
     EXPECT_EQ(XboardEngine::clockLines(clock, Side::Black),
-              (std::vector<std::string>{"level 0 0:01 0", "time 30", "otim 6150"}));
+              (std::vector<std::string>{"level 0 1 0", "time 30", "otim 6150"}));
 }
 
 class BridgeWithXboardEngine : public ::testing::Test
@@ -147,7 +147,7 @@ TEST_F(BridgeWithXboardEngine, PlaysAtLevelsOnClocksAndAfterTakeBack)
         {"level 1", "1", {"white", "go"}, {"new", "force", "st 1", "sd 1", "go"}},
         {"level 9", "9", {"white", "go"}, {"new", "force", "st 1", "sd 14", "go"}},
         {"on a clock", "10", {"level 0 1 0", "time 6000", "otim 5900", "white", "go"},
-         {"new", "force", "level 0 1:00 0", "time 6000", "otim 5900", "go"}},
+         {"new", "force", "level 0 1 0", "time 6000", "otim 5900", "go"}},
         {"from a set position", "10", {"force", "setboard 4k3/8/8/8/8/8/4P3/4K3 b - - 0 30", "go"},
          {"new", "force", "setboard 4k3/8/8/8/8/8/4P3/4K3 b - - 0 30", "st 1", "go"}},
         // The player takes back by replaying the shorter game after "force";

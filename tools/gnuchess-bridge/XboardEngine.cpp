@@ -22,11 +22,11 @@ std::string positionToSet(const GameRecord& game)
     return game.startFen().compare(0, standard.size(), standard) == 0 ? std::string() : game.startFen();
 }
 
-std::string minutesAndSeconds(std::chrono::milliseconds time)
+// Whole minutes, rounded up: not every engine reads "M:SS" (Phalanx stops
+// answering), and "time" tells it what is really left.
+std::string wholeMinutes(std::chrono::milliseconds time)
 {
-    const long long seconds = std::max<long long>(1, (time.count() + 999) / 1000);
-    const long long rest = seconds % 60;
-    return std::to_string(seconds / 60) + (rest < 10 ? ":0" : ":") + std::to_string(rest);
+    return std::to_string(std::max<long long>(1, (time.count() + 59999) / 60000));
 }
 
 } // namespace
@@ -132,7 +132,7 @@ std::vector<std::string> XboardEngine::clockLines(const SearchClock& clock, Side
     const std::chrono::milliseconds other = isWhite ? clock.blackTime : clock.whiteTime;
     const std::chrono::milliseconds increment = isWhite ? clock.whiteIncrement : clock.blackIncrement;
     // The engine's time left stands for the whole game: "time" is what it shares out.
-    return {"level 0 " + minutesAndSeconds(own) + " " + std::to_string(increment.count() / 1000),
+    return {"level 0 " + wholeMinutes(own) + " " + std::to_string(increment.count() / 1000),
             "time " + std::to_string(own.count() / 10), "otim " + std::to_string(other.count() / 10)};
 }
 

@@ -37,7 +37,7 @@ public:
     static std::vector<std::string> gameLines(const GameRecord& game, const XboardFeatures& features);
     // "st" takes whole seconds: a shorter think is asked for as one second.
     static std::string moveTimeLine(std::chrono::milliseconds moveTime);
-    // "level 0 M:SS INC", "time" and "otim" for the side to move.
+    // "level 0 M INC", "time" and "otim" for the side to move.
     static std::vector<std::string> clockLines(const SearchClock& clock, Side engineSide);
     // The move of a "move e2e4" line (or the older "My move is: e2e4"); none for any other line.
     static std::optional<std::string> parseMove(const std::string& line);
