@@ -27,14 +27,15 @@ void QtUciHandshake::setTimeout(int milliseconds)
     m_timer.setInterval(milliseconds);
 }
 
-void QtUciHandshake::check(const QString& program)
+void QtUciHandshake::check(const QString& program, const QStringList& arguments)
 {
     retire();
     m_program = program;
     m_name.clear();
+    m_optionLines.clear();
     m_answerBytes = 0;
     // Its standard error would only get in the way of the answer.
-    auto factory = std::make_unique<QtEngineProcessFactory>(program, QStringList(), program,
+    auto factory = std::make_unique<QtEngineProcessFactory>(program, arguments, program,
                                                             QtEngineProcessFactory::ErrorOutput::Dropped);
     m_connection = new QtEngineConnection(std::move(factory), program, this);
     connect(m_connection, &QtEngineConnection::lineRead, this, &QtUciHandshake::hear);
@@ -50,6 +51,8 @@ void QtUciHandshake::hear(const QByteArray& text)
     m_answerBytes += text.size() + 1;
     if (line.startsWith("id name "))
         m_name = QString::fromUtf8(line.mid(8)).trimmed();
+    if (line.startsWith("option name "))
+        m_optionLines.append(QString::fromUtf8(line));
     if (line == "uciok") {
         const QString program = m_program;
         const QString name = m_name.isEmpty() ? QFileInfo(program).fileName() : m_name;

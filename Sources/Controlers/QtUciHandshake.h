@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 // Tells whether a program is a UCI engine: it is started, told "uci" and
@@ -24,8 +25,11 @@ public:
 
     void setTimeout(int milliseconds);
     bool isChecking() const { return m_connection != nullptr; }
-    // Starts checking the program; a check still running is given up.
-    void check(const QString& program);
+    // Starts checking the program, started with the arguments; a check
+    // still running is given up.
+    void check(const QString& program, const QStringList& arguments = QStringList());
+    // The "option name ..." lines of the last program checked.
+    const QStringList& optionLines() const { return m_optionLines; }
 
 signals:
     // name: what the engine calls itself ("id name"), else its file's name.
@@ -46,5 +50,6 @@ private:
     QTimer m_timer;
     QString m_program;
     QString m_name;
+    QStringList m_optionLines;
     qint64 m_answerBytes = 0;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "EngineDetector.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -21,14 +23,20 @@ struct EngineChoice
     // GNU Chess, which the bridge finds by itself.
     QString program;
     int level = strongestLevel;
+    // How the bridge speaks to it: empty for UCI, "xboard" otherwise.
+    QString protocol = QString();
+    // The person's settings of its options, in its protocol's lines.
+    QStringList setupLines = QStringList();
 
     // What the bridge is told besides the player's "-x".
     QStringList getBridgeArguments() const;
 };
 
 // The engines offered: GNU Chess and Stockfish when they are installed (both
-// play through our bridge), then the UCI engines the person added, which are
-// kept in the user's settings.
+// play through our bridge), then the UCI engines the person added and those
+// the last detection found, both kept in the user's settings. An engine
+// offered already is not offered again, but the name detection heard from
+// it is the one it goes by.
 class EngineCatalog
 {
 public:
@@ -42,11 +50,19 @@ public:
 
     static QList<EngineChoice> getAdded();
     static void setAdded(const QList<EngineChoice>& engines);
+    static QList<DetectedEngine> getDetected();
+    static void setDetected(const QList<DetectedEngine>& engines);
 
     static EngineChoice gnuChess();
 
 private:
     QString findStockfish() const;
+    // Where the bridge finds GNU Chess, looked for the same way as Stockfish.
+    QString findGnuChess() const;
+    // Gives the engine the name detection found for its program, if any, and
+    // the person's settings of its options when the bridge speaks to it in the
+    // protocol they were found in; takes that program off the detected ones.
+    static void applyDetection(EngineChoice& engine, const QString& program, QList<DetectedEngine>& detected);
 
     QStringList m_stockfishFolders;
     bool m_isOnPath;

@@ -1,6 +1,8 @@
 #include "EnginesDialog.h"
 
 #include "Controlers/QtUciHandshake.h"
+#include "EngineDetector.h"
+#include "EngineOptionsForm.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -9,6 +11,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 EnginesDialog::EnginesDialog(QWidget* pParent)
@@ -16,7 +19,7 @@ EnginesDialog::EnginesDialog(QWidget* pParent)
 {
     setObjectName(QStringLiteral("EnginesDialog"));
     setWindowTitle(tr("Engines"));
-    resize(520, 300);
+    resize(560, 640);
 
     auto* intro = new QLabel(tr("GNU Chess and Stockfish are offered when installed. "
                                 "Add any other engine that speaks UCI:"),
@@ -32,6 +35,18 @@ EnginesDialog::EnginesDialog(QWidget* pParent)
     m_status->setObjectName(QStringLiteral("engineStatus"));
     m_status->setWordWrap(true);
     auto* buttonBox = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    auto* detectedIntro = new QLabel(tr("Engines found on this computer:"), this);
+    m_detectedList = new QListWidget(this);
+    m_detectedList->setObjectName(QStringLiteral("detectedList"));
+    m_detectButton = new QPushButton(tr("&Detect"), this);
+    m_detectButton->setObjectName(QStringLiteral("detectEngines"));
+    m_detectionReport = new QLabel(this);
+    m_detectionReport->setObjectName(QStringLiteral("detectionReport"));
+    m_detectionReport->setWordWrap(true);
+    m_detectionReport->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_options = new QScrollArea(this);
+    m_options->setObjectName(QStringLiteral("engineOptions"));
+    m_options->setWidgetResizable(true);
 
     auto* buttons = new QVBoxLayout();
     buttons->addWidget(m_addButton);
@@ -44,9 +59,21 @@ EnginesDialog::EnginesDialog(QWidget* pParent)
     layout->addWidget(intro);
     layout->addLayout(listRow, 1);
     layout->addWidget(m_status);
+    auto* detectedRow = new QHBoxLayout();
+    detectedRow->addWidget(m_detectedList, 1);
+    auto* detectButtons = new QVBoxLayout();
+    detectButtons->addWidget(m_detectButton);
+    detectButtons->addStretch(1);
+    detectedRow->addLayout(detectButtons);
+    layout->addWidget(detectedIntro);
+    layout->addLayout(detectedRow, 1);
+    layout->addWidget(m_detectionReport);
+    layout->addWidget(m_options, 1);
     layout->addWidget(buttonBox);
 
     connect(m_addButton, &QPushButton::clicked, this, &EnginesDialog::chooseEngine);
+    connect(m_detectButton, &QPushButton::clicked, this, &EnginesDialog::detect);
+    connect(m_detectedList, &QListWidget::currentRowChanged, this, &EnginesDialog::showOptions);
     connect(m_removeButton, &QPushButton::clicked, this, &EnginesDialog::removeEngine);
     connect(m_list, &QListWidget::currentRowChanged, this,
             [this](int row) { m_removeButton->setEnabled(row >= 0); });
@@ -55,6 +82,7 @@ EnginesDialog::EnginesDialog(QWidget* pParent)
     connect(m_handshake, &QtUciHandshake::refused, this,
             [this](const QString&, const QString& reason) { refuse(reason); });
     showEngines();
+    showDetected();
 }
 
 void EnginesDialog::addEngine(const QString& program)
@@ -74,6 +102,49 @@ void EnginesDialog::addEngine(const QString& program)
 void EnginesDialog::setCheckTimeout(int milliseconds)
 {
     m_handshake->setTimeout(milliseconds);
+    m_checkTimeout = milliseconds;
+    if (m_detector)
+        m_detector->setTimeout(milliseconds);
+}
+
+void EnginesDialog::setDetectionFolders(const QStringList& folders)
+{
+    delete m_detector;
+    m_detector = new EngineDetector(folders, this);
+    if (m_checkTimeout > 0)
+        m_detector->setTimeout(m_checkTimeout);
+    connect(m_detector, &EngineDetector::finished, this, &EnginesDialog::detectionFinished);
+}
+
+void EnginesDialog::detect()
+{
+    if (!m_detector) {
+        setDetectionFolders(EngineDetector::usualFolders());
+        m_detector->setSignCache(EngineSignCache::defaultPath());
+    }
+    if (m_detector->isRunning())
+        return;
+    m_detectButton->setEnabled(false);
+    m_detectionReport->setText(tr("Looking for engines…"));
+    m_detector->start();
+}
+
+void EnginesDialog::detectionFinished()
+{
+    const DetectionReport& report = m_detector->report();
+    EngineCatalog::setDetected(report.found);
+    showDetected();
+    const qsizetype count = report.found.size();
+    QStringList lines{count == 1 ? tr("Found 1 engine.") : tr("Found %1 engines.").arg(count)};
+    for (const EngineRefusal& refusal : report.refused)
+        lines.append(tr("Refused: %1").arg(refusal.reason));
+    if (report.passedOver > 0)
+        lines.append(report.passedOver == 1
+                         ? tr("Passed over, showing no sign of a chess engine: 1 other program.")
+                         : tr("Passed over, showing no sign of a chess engine: %1 other programs.").arg(report.passedOver));
+    m_detectionReport->setText(lines.join(QLatin1Char('\n')));
+    m_detectButton->setEnabled(true);
+    emit detected();
 }
 
 void EnginesDialog::chooseEngine()
@@ -118,6 +189,24 @@ void EnginesDialog::showEngines()
     for (const EngineChoice& engine : m_engines)
         m_list->addItem(tr("%1 — %2").arg(engine.name, engine.program));
     m_removeButton->setEnabled(m_list->currentRow() >= 0);
+}
+
+void EnginesDialog::showDetected()
+{
+    m_detected = EngineCatalog::getDetected();
+    m_detectedList->clear();
+    for (const DetectedEngine& engine : m_detected)
+        m_detectedList->addItem(tr("%1 (%2) — %3").arg(engine.name, engine.protocol, engine.program));
+    showOptions(m_detectedList->currentRow());
+}
+
+void EnginesDialog::showOptions(int detectedRow)
+{
+    if (detectedRow < 0 || detectedRow >= m_detected.size()) {
+        m_options->setWidget(new QLabel(tr("Choose a detected engine to see its options."), m_options));
+        return;
+    }
+    m_options->setWidget(new EngineOptionsForm(m_detected[detectedRow], m_options));
 }
 
 QString EnginesDialog::getUniqueName(const QString& name) const

@@ -5,15 +5,20 @@
 #include <QDialog>
 #include <QList>
 
+class EngineDetector;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QScrollArea;
 class QtUciHandshake;
 
 // The UCI engines the person added beside GNU Chess and Stockfish: "Add…"
 // takes a program by its path and lists it only once it has answered the
 // UCI handshake; "Remove" takes the chosen one off. The list is kept in the
-// user's settings at once, for the New Game dialog.
+// user's settings at once, for the New Game dialog. Below, the engines
+// detection found on the machine; "Detect" looks again and tells what it
+// found and what it refused, and why; the options of the one chosen there
+// are shown as a form, kept per engine.
 class EnginesDialog : public QDialog
 {
     Q_OBJECT
@@ -26,10 +31,16 @@ public:
     void addEngine(const QString& program);
     // How long a program has to answer the handshake.
     void setCheckTimeout(int milliseconds);
+    // Looks for engines in these folders instead of the usual ones.
+    void setDetectionFolders(const QStringList& folders);
+    // Returns at once; detected() tells when it is done.
+    void detect();
 
 signals:
     // After each check, the engine added or not.
     void checked();
+    // After each detection, its engines kept for the New Game dialog.
+    void detected();
 
 private:
     void chooseEngine();
@@ -37,6 +48,9 @@ private:
     void addCheckedEngine(const QString& program, const QString& name);
     void refuse(const QString& reason);
     void showEngines();
+    void showDetected();
+    void showOptions(int detectedRow);
+    void detectionFinished();
     // The name, or the name with a number after it when another engine,
     // or the dialog's "Player", already goes by it.
     QString getUniqueName(const QString& name) const;
@@ -47,4 +61,11 @@ private:
     QPushButton* m_removeButton = nullptr;
     QLabel* m_status = nullptr;
     QtUciHandshake* m_handshake = nullptr;
+    QList<DetectedEngine> m_detected;
+    QListWidget* m_detectedList = nullptr;
+    QScrollArea* m_options = nullptr;
+    QPushButton* m_detectButton = nullptr;
+    QLabel* m_detectionReport = nullptr;
+    EngineDetector* m_detector = nullptr;
+    int m_checkTimeout = 0;
 };

@@ -1,6 +1,8 @@
 #include "Bridge.h"
 
 #include "EngineFailure.h"
+#include "UciEngine.h"
+#include "XboardEngine.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -12,6 +14,10 @@
 Bridge::Bridge(BridgeSettings settings)
     : m_settings(std::move(settings)), m_player(STDIN_FILENO)
 {
+    if (m_settings.engine.protocol == ChessEngine::Protocol::Xboard)
+        m_engine = std::make_unique<XboardEngine>();
+    else
+        m_engine = std::make_unique<UciEngine>();
 }
 
 int Bridge::run()
@@ -22,7 +28,7 @@ int Bridge::run()
                                 + BridgeSettings::kDebianEnginePath + ")");
         // Started before the first line so the first move is not delayed and a
         // missing engine is reported at once.
-        m_engine.start(m_settings.engine, m_settings.level, kHandshakeTimeout);
+        m_engine->start(m_settings.engine, m_settings.level, kHandshakeTimeout);
         while (true) {
             if (!handlePendingLines())
                 break;
@@ -34,11 +40,11 @@ int Bridge::run()
                 break;
             waitForInput();
         }
-        m_engine.quit();
+        m_engine->quit();
         return 0;
     } catch (const EngineFailure& failure) {
         say(std::string("Error (engine): ") + failure.what());
-        m_engine.quit();
+        m_engine->quit();
         return 1;
     }
 }
@@ -70,9 +76,9 @@ void Bridge::sendSearch()
     while (true) {
         try {
             if (const std::optional<SearchClock> clock = m_dialogue.searchClock())
-                m_engine.startSearch(m_dialogue.game().uciPosition(), *clock, m_settings.searchDepth());
+                m_engine->startSearch(m_dialogue.game(), *clock, m_settings.searchDepth());
             else
-                m_engine.startSearch(m_dialogue.game().uciPosition(), m_settings.searchTime(),
+                m_engine->startSearch(m_dialogue.game(), m_settings.searchTime(),
                                      m_settings.searchDepth());
             break;
         } catch (const EngineStopped&) {
@@ -88,10 +94,10 @@ void Bridge::restartForSearch()
     if (m_restartsLeft == 0)
         throw EngineStopped(m_settings.engine.name);
     --m_restartsLeft;
-    m_engine.restart(kHandshakeTimeout);
+    m_engine->restart(kHandshakeTimeout);
 }
 
-void Bridge::finishSearch(const UciEngine::SearchResult& result)
+void Bridge::finishSearch(const ChessEngine::SearchResult& result)
 {
     m_searchDeadline.reset();
     if (!result.move) {
@@ -128,7 +134,7 @@ void Bridge::waitForInput()
 
     // The engine is watched while idle too, so that its death is reported when
     // it happens rather than at the next move.
-    pollfd watched[2] = {{m_player.fd(), POLLIN, 0}, {m_engine.outputDescriptor(), POLLIN, 0}};
+    pollfd watched[2] = {{m_player.fd(), POLLIN, 0}, {m_engine->outputDescriptor(), POLLIN, 0}};
     const int ready = ::poll(watched, 2, timeoutMs);
     if (ready < 0) {
         if (errno == EINTR)
@@ -137,7 +143,7 @@ void Bridge::waitForInput()
     }
     if (watched[1].revents != 0) {
         try {
-            m_engine.readOutput();
+            m_engine->readOutput();
         } catch (const EngineStopped&) {
             // Stopping while idle is reported: no search is lost to retry.
             if (!m_searchDeadline)
@@ -147,7 +153,7 @@ void Bridge::waitForInput()
             return;
         }
         // Output outside a search (there should be none) is read and dropped.
-        while (std::optional<UciEngine::SearchResult> result = m_engine.takeSearchResult()) {
+        while (std::optional<ChessEngine::SearchResult> result = m_engine->takeSearchResult()) {
             if (m_searchDeadline)
                 finishSearch(*result);
         }

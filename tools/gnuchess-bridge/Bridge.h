@@ -3,10 +3,11 @@
 #include "BridgeSettings.h"
 #include "Dialogue.h"
 #include "LineReader.h"
-#include "UciEngine.h"
+#include "ChessEngine.h"
 
 #include <chrono>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -49,7 +50,7 @@ private:
     // Starts a stopped engine again for the running search, or rethrows
     // EngineStopped once this search has used up its restarts.
     void restartForSearch();
-    void finishSearch(const UciEngine::SearchResult& result);
+    void finishSearch(const ChessEngine::SearchResult& result);
     // How long the engine may think: its fixed time, or on a clock all it has left.
     std::chrono::milliseconds searchTime() const;
     // Waits for the next line from either side (up to the search deadline).
@@ -59,7 +60,7 @@ private:
 
     BridgeSettings m_settings;
     Dialogue m_dialogue;
-    UciEngine m_engine;
+    std::unique_ptr<ChessEngine> m_engine;
     LineReader m_player;
     std::deque<std::string> m_pendingLines;
     std::optional<std::chrono::steady_clock::time_point> m_searchDeadline;

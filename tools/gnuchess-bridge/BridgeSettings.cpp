@@ -1,5 +1,7 @@
 #include "BridgeSettings.h"
 
+#include "UciEngine.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <sstream>
@@ -84,9 +86,15 @@ BridgeSettings BridgeSettings::read(const std::vector<std::string>& arguments)
 {
     BridgeSettings settings;
     std::optional<std::string> enginePath;
+    bool isXboard = false;
+    std::vector<std::string> setupLines;
     for (std::size_t i = 0; i + 1 < arguments.size(); ++i) {
         if (arguments[i] == "--engine") {
             enginePath = arguments[++i];
+        } else if (arguments[i] == "--protocol") {
+            isXboard = arguments[++i] == "xboard";
+        } else if (arguments[i] == "--setup") {
+            setupLines.push_back(arguments[++i]);
         } else if (arguments[i] == "--level") {
             // A level that is no number plays at full strength, as before there
             // were levels; one out of range plays at the nearest.
@@ -95,6 +103,10 @@ BridgeSettings BridgeSettings::read(const std::vector<std::string>& arguments)
         }
     }
     settings.engine = enginePath ? otherEngine(*enginePath) : gnuChess();
+    // GNU Chess itself is always spoken to in UCI.
+    if (isXboard && enginePath)
+        settings.engine.protocol = ChessEngine::Protocol::Xboard;
+    settings.engine.setupLines = setupLines;
     settings.moveTime = moveTimeFromEnvironment();
     return settings;
 }

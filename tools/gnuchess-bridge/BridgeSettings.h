@@ -1,7 +1,7 @@
 #pragma once
 
 #include "EngineLevel.h"
-#include "UciEngine.h"
+#include "ChessEngine.h"
 
 #include <chrono>
 #include <string>
@@ -16,7 +16,10 @@
 //   SIXTYFOUR_MOVE_TIME_MS  thinking time per move at full strength, in
 //                           milliseconds (default 1000)
 // From the bridge's own arguments, which the game's dialogue never sees:
-//   --engine PATH           another UCI engine in place of GNU Chess
+//   --engine PATH           another engine in place of GNU Chess
+//   --protocol xboard       it speaks xboard rather than UCI
+//   --setup LINE            a line setting one of its options, sent after
+//                           the handshake (may be given again)
 //   --level N               1 to 10 (default 10, full strength)
 // Any other argument (the player's "-x") is ignored.
 struct BridgeSettings
@@ -32,7 +35,7 @@ struct BridgeSettings
     std::optional<int> searchDepth() const;
 
     // Its path is empty when GNU Chess is nowhere to be found.
-    UciEngine::Program engine;
+    ChessEngine::Program engine;
     EngineLevel level;
     std::chrono::milliseconds moveTime = kDefaultMoveTime;
 };

@@ -25,6 +25,8 @@ public:
     void addMove(const std::string& move);
     Side sideToMove() const;
     const std::vector<std::string>& moves() const { return m_moves; }
+    // Empty for the standard start.
+    const std::string& startFen() const { return m_startFen; }
 
     // "position startpos moves e2e4 e7e5" for the UCI engine, or
     // "position fen FEN moves ..." for a game from a set position.

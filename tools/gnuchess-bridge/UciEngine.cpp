@@ -31,6 +31,8 @@ void UciEngine::start(const Program& program, EngineLevel level, std::chrono::mi
     // always opens the same way; options must come before "isready".
     if (!program.bookPath.empty())
         send("setoption name BookFile value " + program.bookPath);
+    for (const std::string& line : program.setupLines)
+        send(line);
     for (const std::string& line : level.strengthOptions(m_options))
         send(line);
     send("isready");
@@ -47,16 +49,15 @@ void UciEngine::restart(std::chrono::milliseconds timeout)
     start(m_program, m_level, timeout);
 }
 
-void UciEngine::startSearch(const std::string& uciPosition, std::chrono::milliseconds moveTime,
-                            std::optional<int> depth)
+void UciEngine::startSearch(const GameRecord& game, std::chrono::milliseconds moveTime, std::optional<int> depth)
 {
-    startSearch(uciPosition,
+    startSearch(game.uciPosition(),
                 "go movetime " + std::to_string(moveTime.count()) + (depth ? " depth " + std::to_string(*depth) : ""));
 }
 
-void UciEngine::startSearch(const std::string& uciPosition, const SearchClock& clock, std::optional<int> depth)
+void UciEngine::startSearch(const GameRecord& game, const SearchClock& clock, std::optional<int> depth)
 {
-    startSearch(uciPosition, "go " + clock.uciLimits() + (depth ? " depth " + std::to_string(*depth) : ""));
+    startSearch(game.uciPosition(), "go " + clock.uciLimits() + (depth ? " depth " + std::to_string(*depth) : ""));
 }
 
 void UciEngine::startSearch(const std::string& uciPosition, const std::string& go)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChessEngine.h"
 #include "ChildProcess.h"
 #include "EngineLevel.h"
 #include "UciOptions.h"
@@ -12,59 +13,22 @@
 #include <vector>
 
 // A UCI engine (GNU Chess in UCI mode, Stockfish, ...): the handshake with
-// its strength set for a level, starting a search and recognising its result. Waiting for the result is left to the caller, who
-// also watches the player meanwhile (see outputDescriptor()).
-class UciEngine
+// its strength set for a level, turning its opening book on; a search is
+// "position ..." then "go ...", its result the "bestmove" line.
+class UciEngine : public ChessEngine
 {
 public:
-    // How a search ended: a move, or none when the side to move is mated or
-    // stalemated, and what the engine last said of its best line, if it
-    // gave a score.
-    struct SearchResult
-    {
-        std::optional<std::string> move;
-        std::optional<EngineEvaluation> evaluation;
-    };
+    void start(const Program& program, EngineLevel level, std::chrono::milliseconds timeout) override;
+    void restart(std::chrono::milliseconds timeout) override;
 
-    // How to start an engine and what it needs to be told.
-    struct Program
-    {
-        std::string path;
-        std::vector<std::string> arguments;
-        // In the person's words, for the messages about it.
-        std::string name;
-        // GNU Chess's opening book, turned on when not empty.
-        std::string bookPath;
-        // The deepest search the engine survives, if it has such a limit.
-        std::optional<int> depthCap;
-    };
+    void startSearch(const GameRecord& game, std::chrono::milliseconds moveTime, std::optional<int> depth) override;
+    void startSearch(const GameRecord& game, const SearchClock& clock, std::optional<int> depth) override;
 
-    // Starts the program with LC_ALL=C, turns its opening book on, sets its
-    // strength for the level where it has options for that, and waits until
-    // the engine is ready, then pauses it until it is sent its next line.
-    // Throws EngineFailure, also when a step takes longer than `timeout`.
-    void start(const Program& program, EngineLevel level, std::chrono::milliseconds timeout);
-    // Reaps the engine (it has stopped, see EngineStopped) and starts it again
-    // as start() did.
-    void restart(std::chrono::milliseconds timeout);
+    int outputDescriptor() override { return m_process.output().fd(); }
+    void readOutput() override;
+    std::optional<SearchResult> takeSearchResult() override;
 
-    // The search ends after moveTime or at the depth, whichever comes first.
-    void startSearch(const std::string& uciPosition, std::chrono::milliseconds moveTime,
-                     std::optional<int> depth);
-    // The engine shares out its own time on the clocks, to the depth at most.
-    void startSearch(const std::string& uciPosition, const SearchClock& clock, std::optional<int> depth);
-
-    // Poll this descriptor for readability, then call readOutput().
-    int outputDescriptor() { return m_process.output().fd(); }
-    // Throws EngineStopped when the engine has closed its output, and
-    // EngineFailure when it writes a line of unbounded length.
-    void readOutput();
-    // The result of the running search once its "bestmove" line has arrived;
-    // the engine is then paused until it is sent its next line.
-    std::optional<SearchResult> takeSearchResult();
-
-    // Asks the engine to quit and makes sure it is gone.
-    void quit();
+    void quit() override;
 
     // The meaning of a "bestmove ..." line.
     static SearchResult parseBestMove(const std::string& line);

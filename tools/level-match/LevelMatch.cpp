@@ -49,7 +49,26 @@ LevelMatch::GameResult LevelMatch::play(int game)
 {
     const int levels[2] = {game % 2 == 0 ? m_settings.firstLevel : m_settings.secondLevel,
                            game % 2 == 0 ? m_settings.secondLevel : m_settings.firstLevel};
-    std::unique_ptr<ChildProcess> bridges[2] = {startBridge(levels[0]), startBridge(levels[1])};
+    const bool isFirstWhite = game % 2 == 0;
+    std::unique_ptr<ChildProcess> bridges[2] = {startBridge(levels[0], isFirstWhite), startBridge(levels[1], !isFirstWhite)};
+    using Clock = std::chrono::steady_clock;
+    std::chrono::milliseconds timeLeft[2] = {};
+    if (m_settings.gameTime) {
+        const long long seconds = m_settings.gameTime->count();
+        const std::string rest = seconds % 60 == 0 ? "" : (seconds % 60 < 10 ? ":0" : ":") + std::to_string(seconds % 60);
+        const std::string level = "level 0 " + std::to_string(seconds / 60) + rest + " 0";
+        for (int s = 0; s < 2; ++s) {
+            timeLeft[s] = *m_settings.gameTime;
+            bridges[s]->writeLine(level);
+        }
+    }
+    // The clock's lines before each search, as the window sends them.
+    const auto tellClock = [&](int s) {
+        if (!m_settings.gameTime)
+            return;
+        bridges[s]->writeLine("time " + std::to_string(timeLeft[s].count() / 10));
+        bridges[s]->writeLine("otim " + std::to_string(timeLeft[1 - s].count() / 10));
+    };
     GameResult result;
     result.whiteLevel = levels[0];
 
@@ -57,10 +76,18 @@ LevelMatch::GameResult LevelMatch::play(int game)
     ChessRules rules;
     rules.initBoard(board);
     History history;
+    tellClock(0);
     bridges[0]->writeLine("go");
     int side = 0;
+    Clock::time_point asked = Clock::now();
     while (true) {
         const std::optional<std::string> line = readLine(*bridges[side]);
+        timeLeft[side] -= std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - asked);
+        if (m_settings.gameTime && timeLeft[side].count() < 0) {
+            result.whiteScore = side == 0 ? 0 : 1;
+            result.how = "time";
+            break;
+        }
         if (!line || line->compare(0, kMovePrefix.size(), kMovePrefix) != 0) {
             // An engine that cannot go on loses, as on a clock.
             result.whiteScore = side == 0 ? 0 : 1;
@@ -88,6 +115,8 @@ LevelMatch::GameResult LevelMatch::play(int game)
             break;
         }
         side = 1 - side;
+        tellClock(side);
+        asked = Clock::now();
         bridges[side]->writeLine(writeMove(move));
     }
     for (std::unique_ptr<ChildProcess>& bridge : bridges) {
@@ -97,12 +126,17 @@ LevelMatch::GameResult LevelMatch::play(int game)
     return result;
 }
 
-std::unique_ptr<ChildProcess> LevelMatch::startBridge(int level) const
+std::unique_ptr<ChildProcess> LevelMatch::startBridge(int level, bool first) const
 {
     std::vector<std::string> arguments = {"-x", "--level", std::to_string(level)};
-    if (!m_settings.engine.empty()) {
+    const std::string engine = first || !m_settings.opponent ? m_settings.engine : *m_settings.opponent;
+    if (!engine.empty()) {
         arguments.push_back("--engine");
-        arguments.push_back(m_settings.engine);
+        arguments.push_back(engine);
+    }
+    if (first && !m_settings.protocol.empty()) {
+        arguments.push_back("--protocol");
+        arguments.push_back(m_settings.protocol);
     }
     auto bridge = std::make_unique<ChildProcess>();
     bridge->start(m_settings.bridge, arguments,

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-// Games between two levels of one engine, each level played by a bridge of
-// its own as the window's engine player would start it, the colours
-// alternating from game to game. Our rules referee: they end the game by
-// mate, stalemate, the fifty-move rule or repetition, and a game that runs
-// past kMaxPlies is a draw.
+// Games between two levels of one engine, or of two engines, each played by
+// a bridge of its own as the window's engine player would start it, the
+// colours alternating from game to game. Our rules referee: they end the
+// game by mate, stalemate, the fifty-move rule, repetition or, on a clock,
+// time, and a game that runs past kMaxPlies is a draw.
 class LevelMatch
 {
 public:
@@ -21,6 +21,13 @@ public:
         std::string bridge = "./data/bin/win/gnuchess.exe";
         // Empty for GNU Chess.
         std::string engine;
+        // "xboard" when the engine speaks it.
+        std::string protocol;
+        // The second level's engine, when another: empty for GNU Chess.
+        std::optional<std::string> opponent;
+        // Each side's time for the whole game, when played on a clock
+        // rather than a time a move.
+        std::optional<std::chrono::seconds> gameTime;
         int firstLevel = 1;
         int secondLevel = 10;
         int games = 20;
@@ -47,7 +54,8 @@ public:
     GameResult play(int game);
 
 private:
-    std::unique_ptr<ChildProcess> startBridge(int level) const;
+    // first: whether it plays the first level (and engine).
+    std::unique_ptr<ChildProcess> startBridge(int level, bool first) const;
     // The bridge's next line but its evaluations, or none once it has said
     // nothing for a while.
     static std::optional<std::string> readLine(ChildProcess& bridge);

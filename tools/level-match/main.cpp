@@ -1,7 +1,10 @@
 // sixtyfour-level-match: how much stronger one engine level plays than
 // another. Run from the build folder:
 //   ./sixtyfour-level-match [--games 20] [--move-time 100] [--levels 1 10]
-//                           [--engine /usr/games/stockfish]
+//                           [--engine /usr/games/stockfish] [--protocol xboard]
+//                           [--opponent PATH] [--game-time SECONDS]
+// --opponent plays the second level with another engine ("" for GNU Chess);
+// --game-time plays on a clock of that many seconds a side, no increment.
 // Prints each game, then the score of each level.
 
 #include "EngineFailure.h"
@@ -19,7 +22,9 @@ int usage(const std::string& program, const std::string& reason)
 {
     std::cerr << program << ": " << reason << "\n"
               << "usage: " << program
-              << " [--games N] [--move-time MS] [--levels A B] [--engine PATH] [--bridge PATH]" << std::endl;
+              << " [--games N] [--move-time MS] [--levels A B] [--engine PATH] [--protocol xboard]"
+                 " [--opponent PATH] [--game-time SECONDS] [--bridge PATH]"
+              << std::endl;
     return 2;
 }
 
@@ -54,6 +59,15 @@ int main(int argc, char* argv[])
             settings.moveTime = std::chrono::milliseconds(moveTime);
         } else if (option == "--engine" && hasValue) {
             settings.engine = argv[++i];
+        } else if (option == "--protocol" && hasValue) {
+            settings.protocol = argv[++i];
+        } else if (option == "--opponent" && hasValue) {
+            settings.opponent = argv[++i];
+        } else if (option == "--game-time" && hasValue) {
+            int gameTime = 0;
+            if (!readNumber(argv[++i], 1, 86400, gameTime))
+                return usage(program, "--game-time takes seconds from 1 to 86400, not '" + std::string(argv[i]) + "'");
+            settings.gameTime = std::chrono::seconds(gameTime);
         } else if (option == "--bridge" && hasValue) {
             settings.bridge = argv[++i];
         } else if (option == "--levels" && i + 2 < argc) {

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QFileInfo>
+#include <QHash>
+#include <QString>
+
+#include <optional>
+
+// What the sifting for engines found in each program's file last time, so
+// that a program unchanged since (same size, same time of change) is not
+// read again: a folder like /usr/bin holds gigabytes. Kept in a file of
+// its own; without one, nothing is kept.
+class EngineSignCache
+{
+public:
+    // ~/.cache/sixtyfour/engine-signs
+    static QString defaultPath();
+
+    // Reads what the file holds, if any.
+    explicit EngineSignCache(QString path = QString());
+
+    // The verdict kept for the program, if its file has not changed since.
+    std::optional<bool> find(const QFileInfo& file) const;
+    void insert(const QFileInfo& file, bool hasSign);
+    // Writes the verdicts of this sifting only, so that programs gone are forgotten.
+    bool save() const;
+
+private:
+    struct Entry
+    {
+        qint64 size = 0;
+        qint64 modified = 0;
+        bool hasSign = false;
+    };
+
+    static Entry entryOf(const QFileInfo& file, bool hasSign);
+
+    QString m_path;
+    QHash<QString, Entry> m_known;
+    QHash<QString, Entry> m_sifted;
+};
