@@ -13,6 +13,7 @@
 #include <cassert>
 #include <iostream>
 #include <cstddef>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -41,8 +42,10 @@ public:
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    // Takes ownership; the first controler plays White. A third is ignored.
+    // Takes ownership; the first controler plays White. A third is ignored,
+    // left to the caller when given by pointer.
     void addControler(Controler<Board>* pControler);
+    void addControler(std::unique_ptr<Controler<Board>> pControler);
     void addRenderer(Renderer<Board>* pListener);
 
     // Before the first move: the game starts from this position instead of
@@ -96,7 +99,7 @@ private:
     // with the mutex held by `lock`, which it releases.
     bool endWithoutMove(std::unique_lock<std::mutex>& lock, const GameState& end);
 
-    std::vector<Controler<Board>*> m_controlers;
+    std::vector<std::unique_ptr<Controler<Board>>> m_controlers;
     Notifier<GameMove> m_notifier;
     std::vector<Renderer<Board>*> m_renderers;
     History m_history;
@@ -115,21 +118,25 @@ private:
 };
 
 template <class Board, class Rules>
-Game<Board, Rules>::~Game()
-{
-    for (Controler<Board>* pControler : m_controlers)
-        delete pControler;
-}
+Game<Board, Rules>::~Game() = default;
 
 template <class Board, class Rules>
 void Game<Board, Rules>::addControler(Controler<Board>* pControler)
 {
     assert(pControler);
+    if (m_controlers.size() < 2)
+        addControler(std::unique_ptr<Controler<Board>>(pControler));
+}
+
+template <class Board, class Rules>
+void Game<Board, Rules>::addControler(std::unique_ptr<Controler<Board>> pControler)
+{
+    assert(pControler);
     if (m_controlers.size() >= 2)
         return;
     pControler->setColor(static_cast<int>(m_controlers.size()));
-    m_controlers.push_back(pControler);
-    m_notifier.addListener(pControler);
+    m_notifier.addListener(pControler.get());
+    m_controlers.push_back(std::move(pControler));
 }
 
 template <class Board, class Rules>
@@ -162,7 +169,7 @@ bool Game<Board, Rules>::start()
             return false;
         if (m_start) {
             const std::string fen = writeFen(*m_start);
-            for (Controler<Board>* pControler : m_controlers)
+            for (const std::unique_ptr<Controler<Board>>& pControler : m_controlers)
                 pControler->notifyStartPosition(fen);
         } else {
             std::lock_guard<std::mutex> lock(m_mutex);
@@ -218,7 +225,7 @@ bool Game<Board, Rules>::acceptMove(GameMove& move, bool isReplayed)
         m_lastMove = move;
     }
     if (isReplayed) {
-        for (Controler<Board>* pControler : m_controlers)
+        for (const std::unique_ptr<Controler<Board>>& pControler : m_controlers)
             pControler->notifyReplayed(move);
     } else {
         m_notifier.notifyListeners(move);
@@ -262,7 +269,7 @@ template <class Board, class Rules>
 void Game<Board, Rules>::stop()
 {
     m_isStopRequested = true;
-    for (Controler<Board>* pControler : m_controlers)
+    for (const std::unique_ptr<Controler<Board>>& pControler : m_controlers)
         pControler->stop();
 }
 
@@ -304,7 +311,7 @@ bool Game<Board, Rules>::endWithoutMove(std::unique_lock<std::mutex>& lock, cons
         return false;
     m_endWithoutMove = end;
     lock.unlock();
-    for (Controler<Board>* pControler : m_controlers)
+    for (const std::unique_ptr<Controler<Board>>& pControler : m_controlers)
         pControler->stop();
     return true;
 }

@@ -299,11 +299,11 @@ void GameSession::addPlayers()
             if (GameClock* clock = m_clock.get())
                 engine->playOnClock(clock->getControl(), [clock](int color) { return clock->getRemaining(color); });
             m_engines[side] = engine.get();
-            m_game->addControler(engine.release());
+            m_game->addControler(std::move(engine));
         } else if (kind == PersonPlayer) {
             auto person = std::make_unique<QtControler>();
             m_people.append(person.get());
-            m_game->addControler(person.release());
+            m_game->addControler(std::move(person));
         }
     }
 }
