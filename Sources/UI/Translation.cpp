@@ -13,10 +13,10 @@ Translation::~Translation()
     remove();
 }
 
-bool Translation::install(const QLocale& locale)
+bool Translation::install(const QStringList& languages)
 {
     remove();
-    for (const QString& name : locale.uiLanguages()) {
+    for (const QString& name : languages) {
         const QLocale::Language language = QLocale(name).language();
         if (language == QLocale::English || language == QLocale::C)
             return false;

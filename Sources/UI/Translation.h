@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -19,9 +20,10 @@ public:
     Translation(const Translation&) = delete;
     Translation& operator=(const Translation&) = delete;
 
-    // Installs into the running application the first of the locale's
-    // languages that has a translation; false when the words stay English.
-    bool install(const QLocale& locale = QLocale::system());
+    // Installs into the running application the first of the languages,
+    // most preferred first ("de-AT", "fr"), that has a translation; false
+    // when the words stay English.
+    bool install(const QStringList& languages = QLocale::system().uiLanguages());
     // The language installed, e.g. "de"; empty for English.
     QString getLanguage() const { return m_language; }
 
