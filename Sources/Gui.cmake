@@ -20,6 +20,24 @@ qt_add_resources(sixtyfour-gui pieces PREFIX "/pieces" BASE ${CMAKE_SOURCE_DIR}/
   FILES ${SIXTYFOUR_PIECE_IMAGES})
 qt_add_resources(sixtyfour-gui icons PREFIX "/icons" BASE ${CMAKE_SOURCE_DIR}/desktop
   FILES ${CMAKE_SOURCE_DIR}/desktop/sixtyfour.svg)
+# The words of the window in other languages, built into the program under
+# :/i18n. "cmake --build build --target update_translations" brings the .ts
+# files up to date with the sources; docs/translating.md tells the rest.
+set(SIXTYFOUR_TS_FILES
+  ${CMAKE_SOURCE_DIR}/translations/sixtyfour_de.ts
+  ${CMAKE_SOURCE_DIR}/translations/sixtyfour_es.ts
+  ${CMAKE_SOURCE_DIR}/translations/sixtyfour_fr.ts)
+# Without line numbers, so that a change of the sources alone changes no .ts
+# file; the update also drops the texts that are gone from the sources.
+set(SIXTYFOUR_LUPDATE_OPTIONS -locations none CACHE INTERNAL "How lupdate reads the sources")
+qt_add_translations(sixtyfour-gui TS_FILES ${SIXTYFOUR_TS_FILES}
+  SOURCES ${SIXTYFOUR_GUI_SOURCES}
+  INCLUDE_DIRECTORIES ${CMAKE_CURRENT_SOURCE_DIR}
+  LUPDATE_OPTIONS ${SIXTYFOUR_LUPDATE_OPTIONS} -no-obsolete)
+# What the check of the .ts files reads to run lupdate as the update does.
+list(TRANSFORM SIXTYFOUR_GUI_SOURCES APPEND "\n" OUTPUT_VARIABLE translatedSources)
+string(JOIN "" translatedSources ${translatedSources})
+file(WRITE ${CMAKE_BINARY_DIR}/translated-sources.lst "-I${CMAKE_CURRENT_SOURCE_DIR}\n${translatedSources}")
 target_link_libraries(sixtyfour-gui PUBLIC sixtyfour-core sixtyfour-uci Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Svg Qt6::SvgWidgets)
 # The installed program finds the installed bridge by this path from its own
 # folder, so the tree works under any prefix.

@@ -2,6 +2,7 @@
 #include "UI/EngineCatalog.h"
 #include "UI/EngineDetector.h"
 #include "UI/GameWidget.h"
+#include "UI/Translation.h"
 #include "WorkingFolder.h"
 
 #include <QApplication>
@@ -50,6 +51,8 @@ int main(int argc, char* argv[])
     // to the desktop entry.
     QApplication::setApplicationName(QStringLiteral("sixtyfour"));
     QGuiApplication::setDesktopFileName(QStringLiteral("sixtyfour"));
+    Translation translation;
+    translation.install();
 
     const WorkingFolder folder(QCoreApplication::applicationDirPath(),
                                QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));

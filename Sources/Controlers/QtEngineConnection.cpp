@@ -71,7 +71,7 @@ void QtEngineConnection::readLines()
 {
     qCDebug(engineLog) << "ReadReady";
     const Failure tooLong{Failure::Kind::LineTooLong,
-                          m_engineName + QString(" wrote a line longer than %1 bytes.").arg(maxLineBytes),
+                          tr("%1 wrote a line longer than %2 bytes.").arg(m_engineName).arg(maxLineBytes),
                           {}};
     const quint64 session = m_session;
     while (isSession(session) && m_device->canReadLine()) {

@@ -109,8 +109,8 @@ QtEngineDialogue::Ask QtEngineDialogue::askedToMove()
     // ask tells that the answer was not taken.
     if (++m_asksSinceOwnMove < 2 || !m_offeredMove)
         return ask;
-    ask.answer = engineError(m_engineName + " played " + QString::fromStdString(writeMove(*m_offeredMove)) +
-                               ", a move the rules refuse; it will not offer another.");
+    ask.answer = engineError(tr("%1 played %2, a move the rules refuse; it will not offer another.")
+                                 .arg(m_engineName, QString::fromStdString(writeMove(*m_offeredMove))));
     return ask;
 }
 
@@ -145,7 +145,7 @@ QtEngineDialogue::Answer QtEngineDialogue::read(QByteArray line)
     }
     // Told once, when the bound is passed.
     if (++m_linesWithoutMove == maxLinesWithoutMove + 1)
-        return engineError(m_engineName + QString(" wrote more than %1 lines without a move.").arg(maxLinesWithoutMove));
+        return engineError(tr("%1 wrote more than %2 lines without a move.").arg(m_engineName).arg(maxLinesWithoutMove));
     return {};
 }
 
@@ -155,7 +155,7 @@ QString QtEngineDialogue::stoppedReason(const QString& bridgeReason) const
     // person knows it, and only once.
     if (bridgeReason.startsWith(m_engineName + ' ', Qt::CaseInsensitive))
         return m_engineName + bridgeReason.mid(m_engineName.size()) + '.';
-    return m_engineName + " has stopped: " + bridgeReason;
+    return tr("%1 has stopped: %2").arg(m_engineName, bridgeReason);
 }
 
 QtEngineDialogue::Answer QtEngineDialogue::readOnTurn(const QByteArray& line)
@@ -170,15 +170,15 @@ QtEngineDialogue::Answer QtEngineDialogue::readOnTurn(const QByteArray& line)
     }
     if (line.startsWith(noMoveTag)) {
         m_isEngineTurn = false;
-        return {Kind::NoMove, {}, m_engineName + " has no move to play: " + textAfter(line, noMoveTag), {}};
+        return {Kind::NoMove, {}, tr("%1 has no move to play: %2").arg(m_engineName, textAfter(line, noMoveTag)), {}};
     }
     QByteArray moveText;
     if (!findMoveText(line, moveText))
         return {};
     const GameMove move = parseMove(moveText.toStdString(), m_color);
     if (!move.m_isValid)
-        return engineError(m_engineName + " sent a move that cannot be read: '" +
-                           QString::fromLocal8Bit(moveText.trimmed()) + "'.");
+        return engineError(tr("%1 sent a move that cannot be read: '%2'.")
+                               .arg(m_engineName, QString::fromLocal8Bit(moveText.trimmed())));
     m_isEngineTurn = false;
     m_offeredMove = move;
     m_linesWithoutMove = 0;

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QByteArrayList>
+#include <QCoreApplication>
 #include <QString>
 
 #include <chrono>
@@ -32,6 +33,8 @@
 // that comes at any other time is no answer, now or later.
 class QtEngineDialogue
 {
+    Q_DECLARE_TR_FUNCTIONS(QtEngineDialogue)
+
 public:
     using GameMove = Move<ChessBoard::Coords>;
 

@@ -32,7 +32,7 @@ std::unique_ptr<QIODevice> QtEngineProcessFactory::open()
         if (status == QProcess::CrashExit)
             emit ended(m_engineName + " has stopped: it crashed.");
         else
-            emit ended(m_engineName + QString(" has stopped (exit code %1).").arg(exitCode));
+            emit ended(tr("%1 has stopped (exit code %2).").arg(m_engineName).arg(exitCode));
     });
     if (m_errorOutput == ErrorOutput::Read)
         process->setProcessChannelMode(QProcess::MergedChannels);

@@ -106,7 +106,7 @@ QtGNUChessControler::GameMove QtGNUChessControler::getMove()
             deadline = std::chrono::steady_clock::now() + limit;
         } else if (m_changed.wait_until(lock, deadline) == std::cv_status::timeout && !isAnswered() && !m_isPaused) {
             lock.unlock();
-            report(m_engineName + QString(" has not answered for %1 s.").arg(m_answerLimit / 1000.0));
+            report(tr("%1 has not answered for %2 s.").arg(m_engineName).arg(m_answerLimit / 1000.0));
             lock.lock();
             isReportedSlow = true;
         }

@@ -10,7 +10,7 @@ QtMoveSuggester::QtMoveSuggester(std::unique_ptr<QtEngineDeviceFactory> pFactory
     m_timer.setSingleShot(true);
     m_timer.setInterval(defaultTimeLimit);
     connect(&m_timer, &QTimer::timeout, this, [this] {
-        fail(m_engineName + QString(" suggested no move within %1 s.").arg(m_timer.interval() / 1000.0));
+        fail(tr("%1 suggested no move within %2 s.").arg(m_engineName).arg(m_timer.interval() / 1000.0));
     });
     connect(&m_connection, &QtEngineConnection::lineRead, this,
             [this](const QByteArray& line) { hear(m_dialogue->read(line)); });

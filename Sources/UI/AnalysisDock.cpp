@@ -1,5 +1,6 @@
 #include "AnalysisDock.h"
 
+#include "CoreWording.h"
 #include "Game/SanLine.h"
 #include "PositionAnalysis.h"
 
@@ -97,11 +98,11 @@ void AnalysisDock::showAnalysis(const UciAnalysis& analysis)
     if (!position || analysis.lines.empty())
         return;
     const int sideToMove = position->m_sideToMove;
-    m_score->setText(QString::fromStdString(writeScore(whiteScoreOf(analysis.lines.front(), sideToMove))));
+    m_score->setText(CoreWording::translate(writeScore(whiteScoreOf(analysis.lines.front(), sideToMove))));
     m_search->setText(describeSearch(analysis));
     QStringList lines;
     for (const EngineEvaluation& line : analysis.lines) {
-        const QString score = QString::fromStdString(writeScore(whiteScoreOf(line, sideToMove)));
+        const QString score = CoreWording::translate(writeScore(whiteScoreOf(line, sideToMove)));
         const std::vector<std::string> shown(line.pv.begin(), line.pv.begin() + std::min(line.pv.size(), shownPlies));
         lines.append(score + QStringLiteral("  ") + QString::fromStdString(writeSanLine(*position, shown)));
     }

@@ -1,5 +1,7 @@
 #include "EvaluationBar.h"
 
+#include "CoreWording.h"
+
 #include <QPainter>
 
 #include <cstdlib>
@@ -15,7 +17,7 @@ void EvaluationBar::setScore(const std::optional<WhiteScore>& score)
     if (score == m_score)
         return;
     m_score = score;
-    setToolTip(score ? QString::fromStdString(writeScore(*score)) : QString());
+    setToolTip(score ? CoreWording::translate(writeScore(*score)) : QString());
     update();
 }
 

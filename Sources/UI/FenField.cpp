@@ -1,5 +1,7 @@
 #include "FenField.h"
 
+#include "CoreWording.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -41,6 +43,6 @@ void FenField::readText(const QString& text)
 {
     QString error;
     m_position = read(text, &error);
-    m_error->setText(m_position ? QString() : error);
+    m_error->setText(m_position ? QString() : CoreWording::translate(error));
     emit positionChanged(m_position.has_value());
 }

@@ -1,5 +1,6 @@
 #include "GameFileActions.h"
 
+#include "CoreWording.h"
 #include "GameFileReader.h"
 #include "GameFileType.h"
 #include "GameSession.h"
@@ -105,7 +106,7 @@ std::optional<GameSetup> GameFileActions::askWhoContinues()
 
 void GameFileActions::warn(const QString& title, const QString& text)
 {
-    QMessageBox::warning(m_parent, title, text);
+    QMessageBox::warning(m_parent, title, CoreWording::translate(text));
 }
 
 void GameFileActions::makeSavedGamesFolder()

@@ -64,7 +64,7 @@ QString GameFileReader::describe(const ChessGame::Refusal& refusal) const
     const QString reason = refusal.m_state.isOver()
                              ? tr("comes after the end of the game (%1)").arg(GameWording::getOutcome(refusal.m_state))
                              : tr("is not a legal move");
-    return QStringLiteral("%1: %2 '%3' %4")
+    return tr("%1: %2 '%3' %4")
         .arg(m_path, turn.arg(number),
              QString::fromStdString(writeSan(refusal.m_board, move)), reason);
 }

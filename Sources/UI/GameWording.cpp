@@ -1,5 +1,6 @@
 #include "GameWording.h"
 
+#include "CoreWording.h"
 #include "Game/Boards/ChessBoard.h"
 #include "GameFactory.h"
 
@@ -63,7 +64,7 @@ QString GameWording::getOutcome(const GameState& state)
 
 QString GameWording::getRefusal(const QString& reason)
 {
-    return tr("Refused: %1").arg(reason);
+    return tr("Refused: %1").arg(CoreWording::translate(reason));
 }
 
 QString GameWording::getWelcome()
@@ -75,7 +76,7 @@ QString GameWording::getWelcome()
 QString GameWording::getEngineFailure(const QString& reason)
 {
     return tr("%1 Game → New Game (%2) starts another game.")
-        .arg(reason, QKeySequence(QKeySequence::New).toString(QKeySequence::NativeText));
+        .arg(CoreWording::translate(reason), QKeySequence(QKeySequence::New).toString(QKeySequence::NativeText));
 }
 
 QString GameWording::getPlayerName(int color) const

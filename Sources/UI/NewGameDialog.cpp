@@ -17,8 +17,14 @@
 
 namespace {
 
-const char* const personEntry = "Player";
-const char* const sideLabels[] = {QT_TR_NOOP("White:"), QT_TR_NOOP("Black:")};
+// A person at the board, in the player lists.
+QString personEntry()
+{
+    return QCoreApplication::translate("NewGameDialog", "Player");
+}
+
+const char* const sideLabels[] = {QT_TRANSLATE_NOOP("NewGameDialog", "White:"),
+                                   QT_TRANSLATE_NOOP("NewGameDialog", "Black:")};
 // Where each side's choice is kept, by side.
 const char* const settingGroups[] = {"newGame/white", "newGame/black"};
 
@@ -32,7 +38,7 @@ NewGameDialog::NewGameDialog(const EngineCatalog& catalog, QWidget* pParent)
     : QDialog(pParent), m_engines(catalog.getEngines())
 {
     buildForm();
-    m_gameTypeCombo->addItem(QStringLiteral("Chess"));
+    m_gameTypeCombo->addItem(tr("Chess"));
     updatePlayers(GameFactory::chess);
     restoreChoices();
 }
@@ -63,7 +69,7 @@ void NewGameDialog::setPlayers(const QList<int>& players)
     for (int i = 0; i < m_sides.size() && i < players.size(); ++i) {
         QComboBox* combo = m_sides[i].players;
         const bool isEngine = players[i] == EnginePlayer && !m_engines.isEmpty();
-        combo->setCurrentIndex(isEngine ? 0 : combo->findText(QLatin1String(personEntry)));
+        combo->setCurrentIndex(isEngine ? 0 : combo->findText(personEntry()));
     }
 }
 
@@ -200,7 +206,7 @@ void NewGameDialog::fillPlayerCombo(QComboBox* pCombo) const
 {
     for (const EngineChoice& engine : m_engines)
         pCombo->addItem(engine.entry);
-    pCombo->addItem(QLatin1String(personEntry));
+    pCombo->addItem(personEntry());
 }
 
 const EngineChoice* NewGameDialog::findEngine(const QComboBox* pCombo) const
@@ -212,7 +218,7 @@ const EngineChoice* NewGameDialog::findEngine(const QComboBox* pCombo) const
 void NewGameDialog::restoreChoices()
 {
     const GameSettings settings;
-    const QString defaults[] = {QLatin1String(personEntry), EngineCatalog::gnuChess().entry};
+    const QString defaults[] = {personEntry(), EngineCatalog::gnuChess().entry};
     for (int i = 0; i < m_sides.size(); ++i) {
         const QString group = QLatin1String(settingGroups[i]);
         const Side& side = m_sides[i];
@@ -220,7 +226,7 @@ void NewGameDialog::restoreChoices()
         int index = side.players->findText(settings.value(group + QStringLiteral("/player")).toString());
         if (index < 0)
             index = side.players->findText(defaults[i]);
-        side.players->setCurrentIndex(index < 0 ? side.players->findText(QLatin1String(personEntry)) : index);
+        side.players->setCurrentIndex(index < 0 ? side.players->findText(personEntry()) : index);
         side.level->setValue(settings.value(group + QStringLiteral("/level"), EngineChoice::firstLevel).toInt());
     }
 }

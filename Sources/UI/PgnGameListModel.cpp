@@ -1,5 +1,6 @@
 #include "PgnGameListModel.h"
 
+#include "CoreWording.h"
 #include "Game/PgnReader.h"
 
 #include <QFont>
@@ -10,6 +11,11 @@ namespace
 {
 // The tags that tell games apart, as PGN names them.
 const char* const listedTags[] = {"White", "Black", "Result", "Date"};
+// Their column titles, in the reader's language.
+const char* const columnTitles[] = {QT_TRANSLATE_NOOP("PgnGameListModel", "White"),
+                                    QT_TRANSLATE_NOOP("PgnGameListModel", "Black"),
+                                    QT_TRANSLATE_NOOP("PgnGameListModel", "Result"),
+                                    QT_TRANSLATE_NOOP("PgnGameListModel", "Date")};
 constexpr int whiteColumn = 0;
 }
 
@@ -36,7 +42,7 @@ QVariant PgnGameListModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole: return getCell(index.row(), index.column());
     case Qt::ToolTipRole: {
         const QString problem = getProblem(index.row());
-        return problem.isEmpty() ? QVariant() : QVariant(problem);
+        return problem.isEmpty() ? QVariant() : QVariant(CoreWording::translate(problem));
     }
     case Qt::FontRole:
         // A label in place of the players is not a name.
@@ -55,7 +61,7 @@ QVariant PgnGameListModel::headerData(int section, Qt::Orientation orientation, 
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0
         || section >= static_cast<int>(std::size(listedTags)))
         return QAbstractTableModel::headerData(section, orientation, role);
-    return QString::fromLatin1(listedTags[section]);
+    return tr(columnTitles[section]);
 }
 
 Qt::ItemFlags PgnGameListModel::flags(const QModelIndex& index) const

@@ -1,0 +1,1226 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>AnalyseGameAction</name>
+    <message>
+        <source>&amp;Analyse Game…</source>
+        <translation>Anal&amp;yser la partie…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Evaluation</source>
+        <translation>Évaluation</translation>
+    </message>
+    <message>
+        <source>Analyse Game</source>
+        <translation>Analyser la partie</translation>
+    </message>
+    <message>
+        <source>Time for each position (ms):</source>
+        <translation>Temps par position (ms) :</translation>
+    </message>
+    <message>
+        <source>No chess engine is installed: install Stockfish or GNU Chess for analysis.</source>
+        <translation>Aucun moteur d&apos;échecs n&apos;est installé : installez Stockfish ou GNU Chess pour l&apos;analyse.</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: %1</source>
+        <translation>L&apos;analyse s&apos;est arrêtée : %1</translation>
+    </message>
+    <message>
+        <source>%1 is analysing the game…</source>
+        <translation>%1 analyse la partie…</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, %4, average loss %5 centipawns</source>
+        <translation>%1 : %2, %3, %4, perte moyenne de %5 centipions</translation>
+    </message>
+    <message>
+        <source>inaccuracy</source>
+        <translation>imprécision</translation>
+    </message>
+    <message>
+        <source>inaccuracies</source>
+        <translation>imprécisions</translation>
+    </message>
+    <message>
+        <source>mistake</source>
+        <translation>erreur</translation>
+    </message>
+    <message>
+        <source>mistakes</source>
+        <translation>erreurs</translation>
+    </message>
+    <message>
+        <source>blunder</source>
+        <translation>gaffe</translation>
+    </message>
+    <message>
+        <source>blunders</source>
+        <translation>gaffes</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blancs</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Noirs</translation>
+    </message>
+    <message>
+        <source>The game is analysed.</source>
+        <translation>La partie est analysée.</translation>
+    </message>
+</context>
+<context>
+    <name>AnalysisDock</name>
+    <message>
+        <source>%1 M nodes/s</source>
+        <translation>%1 M nœuds/s</translation>
+    </message>
+    <message>
+        <source>%1 k nodes/s</source>
+        <translation>%1 k nœuds/s</translation>
+    </message>
+    <message>
+        <source>%1 nodes/s</source>
+        <translation>%1 nœuds/s</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>No chess engine is installed: install Stockfish or GNU Chess for analysis.</source>
+        <translation>Aucun moteur d&apos;échecs n&apos;est installé : installez Stockfish ou GNU Chess pour l&apos;analyse.</translation>
+    </message>
+    <message>
+        <source>Depth %1</source>
+        <translation>Profondeur %1</translation>
+    </message>
+    <message>
+        <source>No analysis</source>
+        <translation>Aucune analyse</translation>
+    </message>
+</context>
+<context>
+    <name>AnalysisViews</name>
+    <message>
+        <source>Evaluation Bar</source>
+        <translation>Barre d&apos;évaluation</translation>
+    </message>
+    <message>
+        <source>&amp;Analysis</source>
+        <translation>&amp;Analyse</translation>
+    </message>
+    <message>
+        <source>&amp;Evaluation Bar</source>
+        <translation>Barre d&apos;é&amp;valuation</translation>
+    </message>
+</context>
+<context>
+    <name>ClockView</name>
+    <message>
+        <source>White</source>
+        <translation>Blancs</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Noirs</translation>
+    </message>
+</context>
+<context>
+    <name>CoreWording</name>
+    <message>
+        <source>there is no piece on that square</source>
+        <translation>il n&apos;y a aucune pièce sur cette case</translation>
+    </message>
+    <message>
+        <source>that piece belongs to the other side</source>
+        <translation>cette pièce appartient à l&apos;adversaire</translation>
+    </message>
+    <message>
+        <source>that square is off the board</source>
+        <translation>cette case est hors de l&apos;échiquier</translation>
+    </message>
+    <message>
+        <source>the piece has to leave its square</source>
+        <translation>la pièce doit quitter sa case</translation>
+    </message>
+    <message>
+        <source>a piece cannot take one of its own</source>
+        <translation>une pièce ne peut pas prendre une pièce de son camp</translation>
+    </message>
+    <message>
+        <source>the path is blocked</source>
+        <translation>le chemin est bloqué</translation>
+    </message>
+    <message>
+        <source>the king would be in check</source>
+        <translation>le roi serait en échec</translation>
+    </message>
+    <message>
+        <source>a pawn moves straight ahead</source>
+        <translation>un pion avance tout droit</translation>
+    </message>
+    <message>
+        <source>a pawn moves one square ahead, or two from its starting square</source>
+        <translation>un pion avance d&apos;une case, ou de deux depuis sa case de départ</translation>
+    </message>
+    <message>
+        <source>a pawn moves two squares only from its starting square</source>
+        <translation>un pion n&apos;avance de deux cases que depuis sa case de départ</translation>
+    </message>
+    <message>
+        <source>a pawn takes diagonally</source>
+        <translation>un pion prend en diagonale</translation>
+    </message>
+    <message>
+        <source>a pawn moves diagonally only to take</source>
+        <translation>un pion ne se déplace en diagonale que pour prendre</translation>
+    </message>
+    <message>
+        <source>en passant only right after the double step</source>
+        <translation>la prise en passant seulement juste après le pas double</translation>
+    </message>
+    <message>
+        <source>a pawn reaching the last row must become another piece</source>
+        <translation>un pion qui atteint la dernière rangée doit être promu</translation>
+    </message>
+    <message>
+        <source>a knight moves in an L shape</source>
+        <translation>un cavalier se déplace en L</translation>
+    </message>
+    <message>
+        <source>a bishop moves diagonally</source>
+        <translation>un fou se déplace en diagonale</translation>
+    </message>
+    <message>
+        <source>a rook moves along a rank or a file</source>
+        <translation>une tour se déplace le long d&apos;une rangée ou d&apos;une colonne</translation>
+    </message>
+    <message>
+        <source>a queen moves along a rank, a file or a diagonal</source>
+        <translation>une dame se déplace le long d&apos;une rangée, d&apos;une colonne ou d&apos;une diagonale</translation>
+    </message>
+    <message>
+        <source>a king moves one square</source>
+        <translation>un roi se déplace d&apos;une case</translation>
+    </message>
+    <message>
+        <source>the king or the rook has already moved</source>
+        <translation>le roi ou la tour a déjà bougé</translation>
+    </message>
+    <message>
+        <source>there is no rook to castle with</source>
+        <translation>il n&apos;y a pas de tour pour roquer</translation>
+    </message>
+    <message>
+        <source>castling out of check</source>
+        <translation>roque pour sortir d&apos;un échec</translation>
+    </message>
+    <message>
+        <source>castling through an attacked square</source>
+        <translation>roque à travers une case attaquée</translation>
+    </message>
+    <message>
+        <source>the king has left its square</source>
+        <translation>le roi a quitté sa case</translation>
+    </message>
+    <message>
+        <source>only a pawn reaching the last row is promoted</source>
+        <translation>seul un pion qui atteint la dernière rangée est promu</translation>
+    </message>
+    <message>
+        <source>is not a move in standard notation</source>
+        <translation>n&apos;est pas un coup en notation algébrique</translation>
+    </message>
+    <message>
+        <source>no white pawn can go to %1</source>
+        <translation>aucun pion blanc ne peut aller en %1</translation>
+    </message>
+    <message>
+        <source>no white rook can go to %1</source>
+        <translation>aucune tour blanche ne peut aller en %1</translation>
+    </message>
+    <message>
+        <source>no white knight can go to %1</source>
+        <translation>aucun cavalier blanc ne peut aller en %1</translation>
+    </message>
+    <message>
+        <source>no white bishop can go to %1</source>
+        <translation>aucun fou blanc ne peut aller en %1</translation>
+    </message>
+    <message>
+        <source>no white queen can go to %1</source>
+        <translation>aucune dame blanche ne peut aller en %1</translation>
+    </message>
+    <message>
+        <source>no white king can go to %1</source>
+        <translation>aucun roi blanc ne peut aller en %1</translation>
+    </message>
+    <message>
+        <source>no black pawn can go to %1</source>
+        <translation>aucun pion noir ne peut aller en %1</translation>
+    </message>
+    <message>
+        <source>no black rook can go to %1</source>
+        <translation>aucune tour noire ne peut aller en %1</translation>
+    </message>
+    <message>
+        <source>no black knight can go to %1</source>
+        <translation>aucun cavalier noir ne peut aller en %1</translation>
+    </message>
+    <message>
+        <source>no black bishop can go to %1</source>
+        <translation>aucun fou noir ne peut aller en %1</translation>
+    </message>
+    <message>
+        <source>no black queen can go to %1</source>
+        <translation>aucune dame noire ne peut aller en %1</translation>
+    </message>
+    <message>
+        <source>no black king can go to %1</source>
+        <translation>aucun roi noir ne peut aller en %1</translation>
+    </message>
+    <message>
+        <source>is not complete: a pawn reaching the last row becomes another piece, as in %1</source>
+        <translation>est incomplet : un pion qui atteint la dernière rangée est promu, comme dans %1</translation>
+    </message>
+    <message>
+        <source>is ambiguous: the rooks on %1 and %2 can both go to %3</source>
+        <translation>est ambigu : les tours en %1 et %2 peuvent toutes deux aller en %3</translation>
+    </message>
+    <message>
+        <source>is ambiguous: the knights on %1 and %2 can both go to %3</source>
+        <translation>est ambigu : les cavaliers en %1 et %2 peuvent tous deux aller en %3</translation>
+    </message>
+    <message>
+        <source>is ambiguous: the bishops on %1 and %2 can both go to %3</source>
+        <translation>est ambigu : les fous en %1 et %2 peuvent tous deux aller en %3</translation>
+    </message>
+    <message>
+        <source>is ambiguous: the queens on %1 and %2 can both go to %3</source>
+        <translation>est ambigu : les dames en %1 et %2 peuvent toutes deux aller en %3</translation>
+    </message>
+    <message>
+        <source>is ambiguous: the rooks on %1 and %2 can all go to %3</source>
+        <translation>est ambigu : les tours en %1 et %2 peuvent toutes aller en %3</translation>
+    </message>
+    <message>
+        <source>is ambiguous: the knights on %1 and %2 can all go to %3</source>
+        <translation>est ambigu : les cavaliers en %1 et %2 peuvent tous aller en %3</translation>
+    </message>
+    <message>
+        <source>is ambiguous: the bishops on %1 and %2 can all go to %3</source>
+        <translation>est ambigu : les fous en %1 et %2 peuvent tous aller en %3</translation>
+    </message>
+    <message>
+        <source>is ambiguous: the queens on %1 and %2 can all go to %3</source>
+        <translation>est ambigu : les dames en %1 et %2 peuvent toutes aller en %3</translation>
+    </message>
+    <message>
+        <source>is not legal: %1</source>
+        <translation>n&apos;est pas légal : %1</translation>
+    </message>
+    <message>
+        <source>White&apos;s move %1 &apos;%2&apos; %3</source>
+        <translation>Le %1e coup des Blancs, « %2 », %3</translation>
+    </message>
+    <message>
+        <source>Black&apos;s move %1 &apos;%2&apos; %3</source>
+        <translation>Le %1e coup des Noirs, « %2 », %3</translation>
+    </message>
+    <message>
+        <source>more than 8 ranks</source>
+        <translation>plus de 8 rangées</translation>
+    </message>
+    <message>
+        <source>the piece placement does not describe 8 ranks of 8 squares</source>
+        <translation>le placement des pièces ne décrit pas 8 rangées de 8 cases</translation>
+    </message>
+    <message>
+        <source>a castling right without its king and rook on their squares</source>
+        <translation>un droit de roque sans le roi et la tour sur leurs cases</translation>
+    </message>
+    <message>
+        <source>White has more than 8 pawns</source>
+        <translation>les Blancs ont plus de 8 pions</translation>
+    </message>
+    <message>
+        <source>Black has more than 8 pawns</source>
+        <translation>les Noirs ont plus de 8 pions</translation>
+    </message>
+    <message>
+        <source>White has more pieces than promotions can give</source>
+        <translation>les Blancs ont plus de pièces que les promotions ne peuvent en donner</translation>
+    </message>
+    <message>
+        <source>Black has more pieces than promotions can give</source>
+        <translation>les Noirs ont plus de pièces que les promotions ne peuvent en donner</translation>
+    </message>
+    <message>
+        <source>a pawn on the first or last rank</source>
+        <translation>un pion sur la première ou la dernière rangée</translation>
+    </message>
+    <message>
+        <source>each side needs exactly one king</source>
+        <translation>chaque camp doit avoir exactement un roi</translation>
+    </message>
+    <message>
+        <source>the side not to move is in check</source>
+        <translation>le camp qui n&apos;a pas le trait est en échec</translation>
+    </message>
+    <message>
+        <source>a FEN needs at least placement, side, castling and en passant fields</source>
+        <translation>une FEN doit avoir au moins les champs placement, trait, roque et en passant</translation>
+    </message>
+    <message>
+        <source>rank %1 does not have 8 squares</source>
+        <translation>la rangée %1 n&apos;a pas 8 cases</translation>
+    </message>
+    <message>
+        <source>rank %1 has more than 8 squares</source>
+        <translation>la rangée %1 a plus de 8 cases</translation>
+    </message>
+    <message>
+        <source>unexpected character &apos;%1&apos; in the piece placement</source>
+        <translation>caractère inattendu « %1 » dans le placement des pièces</translation>
+    </message>
+    <message>
+        <source>unexpected character &apos;%1&apos; in the castling rights</source>
+        <translation>caractère inattendu « %1 » dans les droits de roque</translation>
+    </message>
+    <message>
+        <source>bad en passant square &apos;%1&apos;</source>
+        <translation>case en passant invalide « %1 »</translation>
+    </message>
+    <message>
+        <source>bad move counter &apos;%1&apos;</source>
+        <translation>compteur de coups invalide « %1 »</translation>
+    </message>
+    <message>
+        <source>unexpected text after the FEN: &apos;%1&apos;</source>
+        <translation>texte inattendu après la FEN : « %1 »</translation>
+    </message>
+    <message>
+        <source>the side to move must be &apos;w&apos; or &apos;b&apos;, not &apos;%1&apos;</source>
+        <translation>le trait doit être « w » ou « b », pas « %1 »</translation>
+    </message>
+    <message>
+        <source>a variation in parentheses is not closed</source>
+        <translation>une variante entre parenthèses n&apos;est pas fermée</translation>
+    </message>
+    <message>
+        <source>a &apos;)&apos; closes no variation</source>
+        <translation>une « ) » ne ferme aucune variante</translation>
+    </message>
+    <message>
+        <source>a tag without a name</source>
+        <translation>une balise sans nom</translation>
+    </message>
+    <message>
+        <source>a comment in braces is not closed</source>
+        <translation>un commentaire entre accolades n&apos;est pas fermé</translation>
+    </message>
+    <message>
+        <source>unexpected character &apos;%1&apos;</source>
+        <translation>caractère inattendu « %1 »</translation>
+    </message>
+    <message>
+        <source>the tag %1 has no value in double quotes</source>
+        <translation>la balise %1 n&apos;a pas de valeur entre guillemets droits</translation>
+    </message>
+    <message>
+        <source>the value of the tag %1 is not closed</source>
+        <translation>la valeur de la balise %1 n&apos;est pas fermée</translation>
+    </message>
+    <message>
+        <source>the tag %1 is not closed with ]</source>
+        <translation>la balise %1 n&apos;est pas fermée par ]</translation>
+    </message>
+    <message>
+        <source>the game has more than %1 tags</source>
+        <translation>la partie a plus de %1 balises</translation>
+    </message>
+    <message>
+        <source>the FEN tag is not a position: %1</source>
+        <translation>la balise FEN n&apos;est pas une position : %1</translation>
+    </message>
+    <message>
+        <source>a word longer than %1 characters is not a move</source>
+        <translation>un mot de plus de %1 caractères n&apos;est pas un coup</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a move</source>
+        <translation>« %1 » n&apos;est pas un coup</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has no reply from Black</source>
+        <translation>« %1 » n&apos;a pas de réponse des Noirs</translation>
+    </message>
+    <message>
+        <source>%1: is not a saved game file</source>
+        <translation>%1 : n&apos;est pas un fichier de partie enregistrée</translation>
+    </message>
+    <message>
+        <source>%1: is not a PGN file</source>
+        <translation>%1 : n&apos;est pas un fichier PGN</translation>
+    </message>
+    <message>
+        <source>%1: holds no game</source>
+        <translation>%1 : ne contient aucune partie</translation>
+    </message>
+    <message>
+        <source>%1: a game from a set position is saved as PGN</source>
+        <translation>%1 : une partie depuis une position donnée s&apos;enregistre en PGN</translation>
+    </message>
+    <message>
+        <source>%1: is larger than %2 bytes, which no saved game is</source>
+        <translation>%1 : dépasse %2 octets, ce qu&apos;aucune partie enregistrée ne fait</translation>
+    </message>
+    <message>
+        <source>%1: is larger than %2 bytes, which no PGN file read here is</source>
+        <translation>%1 : dépasse %2 octets ; un fichier PGN aussi grand n&apos;est pas lu ici</translation>
+    </message>
+    <message>
+        <source>%1: cannot be opened (%2)</source>
+        <translation>%1 : ne peut pas être ouvert (%2)</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read (%2)</source>
+        <translation>%1 : ne peut pas être lu (%2)</translation>
+    </message>
+    <message>
+        <source>%1: cannot be saved (%2)</source>
+        <translation>%1 : ne peut pas être enregistré (%2)</translation>
+    </message>
+    <message>
+        <source>%1: cannot be opened</source>
+        <translation>%1 : ne peut pas être ouvert</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, ligne %2 : %3</translation>
+    </message>
+    <message>
+        <source>White has mated</source>
+        <translation>Les Blancs ont maté</translation>
+    </message>
+    <message>
+        <source>Black has mated</source>
+        <translation>Les Noirs ont maté</translation>
+    </message>
+    <message>
+        <source>White mates in %1</source>
+        <translation>Les Blancs matent en %1</translation>
+    </message>
+    <message>
+        <source>Black mates in %1</source>
+        <translation>Les Noirs matent en %1</translation>
+    </message>
+    <message>
+        <source>the engine has no move in this position</source>
+        <translation>le moteur n&apos;a aucun coup dans cette position</translation>
+    </message>
+</context>
+<context>
+    <name>EngineOptionsForm</name>
+    <message>
+        <source>%1 offers no options.</source>
+        <translation>%1 n&apos;offre aucune option.</translation>
+    </message>
+    <message>
+        <source>Press at the start of each game</source>
+        <translation>Appuyer au début de chaque partie</translation>
+    </message>
+</context>
+<context>
+    <name>EnginesDialog</name>
+    <message>
+        <source>Engines</source>
+        <translation>Moteurs</translation>
+    </message>
+    <message>
+        <source>GNU Chess and Stockfish are offered when installed. Add any other engine that speaks UCI:</source>
+        <translation>GNU Chess et Stockfish sont proposés lorsqu&apos;ils sont installés. Ajoutez tout autre moteur qui parle UCI :</translation>
+    </message>
+    <message>
+        <source>&amp;Add…</source>
+        <translation>&amp;Ajouter…</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Retirer</translation>
+    </message>
+    <message>
+        <source>Engines found on this computer:</source>
+        <translation>Moteurs trouvés sur cet ordinateur :</translation>
+    </message>
+    <message>
+        <source>&amp;Detect</source>
+        <translation>&amp;Détecter</translation>
+    </message>
+    <message>
+        <source>%1 is already listed as %2.</source>
+        <translation>%1 figure déjà dans la liste sous le nom %2.</translation>
+    </message>
+    <message>
+        <source>Checking %1…</source>
+        <translation>Vérification de %1…</translation>
+    </message>
+    <message>
+        <source>Looking for engines…</source>
+        <translation>Recherche de moteurs…</translation>
+    </message>
+    <message>
+        <source>Found 1 engine.</source>
+        <translation>1 moteur trouvé.</translation>
+    </message>
+    <message>
+        <source>Found %1 engines.</source>
+        <translation>%1 moteurs trouvés.</translation>
+    </message>
+    <message>
+        <source>Refused: %1</source>
+        <translation>Refusé : %1</translation>
+    </message>
+    <message>
+        <source>Passed over, showing no sign of a chess engine: 1 other program.</source>
+        <translation>Ignoré, sans signe d&apos;un moteur d&apos;échecs : 1 autre programme.</translation>
+    </message>
+    <message>
+        <source>Passed over, showing no sign of a chess engine: %1 other programs.</source>
+        <translation>Ignorés, sans signe d&apos;un moteur d&apos;échecs : %1 autres programmes.</translation>
+    </message>
+    <message>
+        <source>Add a UCI engine</source>
+        <translation>Ajouter un moteur UCI</translation>
+    </message>
+    <message>
+        <source>Removed %1.</source>
+        <translation>%1 retiré.</translation>
+    </message>
+    <message>
+        <source>Added %1: it answered the UCI handshake.</source>
+        <translation>%1 ajouté : il a répondu à la poignée de main UCI.</translation>
+    </message>
+    <message>
+        <source>Not added: %1</source>
+        <translation>Non ajouté : %1</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2) — %3</source>
+        <translation>%1 (%2) — %3</translation>
+    </message>
+    <message>
+        <source>Choose a detected engine to see its options.</source>
+        <translation>Choisissez un moteur détecté pour voir ses options.</translation>
+    </message>
+</context>
+<context>
+    <name>FenField</name>
+    <message>
+        <source>Paste or type a position in FEN</source>
+        <translation>Collez ou tapez une position en FEN</translation>
+    </message>
+</context>
+<context>
+    <name>GameFileActions</name>
+    <message>
+        <source>Load game</source>
+        <translation>Charger une partie</translation>
+    </message>
+    <message>
+        <source>Save game</source>
+        <translation>Enregistrer la partie</translation>
+    </message>
+</context>
+<context>
+    <name>GameFileReader</name>
+    <message>
+        <source>White&apos;s move %1</source>
+        <translation>Le %1e coup des Blancs</translation>
+    </message>
+    <message>
+        <source>Black&apos;s move %1</source>
+        <translation>Le %1e coup des Noirs</translation>
+    </message>
+    <message>
+        <source>comes after the end of the game (%1)</source>
+        <translation>vient après la fin de la partie (%1)</translation>
+    </message>
+    <message>
+        <source>is not a legal move</source>
+        <translation>n&apos;est pas un coup légal</translation>
+    </message>
+    <message>
+        <source>%1: %2 &apos;%3&apos; %4</source>
+        <translation>%1 : %2, « %3 », %4</translation>
+    </message>
+</context>
+<context>
+    <name>GameFiles</name>
+    <message>
+        <source>Game files (*.chess *.pgn)</source>
+        <translation>Fichiers de parties (*.chess *.pgn)</translation>
+    </message>
+    <message>
+        <source>PGN (*.pgn)</source>
+        <translation>PGN (*.pgn)</translation>
+    </message>
+    <message>
+        <source>Chess games (*.chess)</source>
+        <translation>Parties d&apos;échecs (*.chess)</translation>
+    </message>
+</context>
+<context>
+    <name>GameMenu</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Partie</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>New Game From Pos&amp;ition…</source>
+        <translation>Nouvelle partie depuis une pos&amp;ition…</translation>
+    </message>
+    <message>
+        <source>&amp;Engines…</source>
+        <translation>&amp;Moteurs…</translation>
+    </message>
+    <message>
+        <source>&amp;Load</source>
+        <translation>&amp;Charger</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Take Back</source>
+        <translation>&amp;Annuler le coup</translation>
+    </message>
+    <message>
+        <source>&amp;Resign</source>
+        <translation>A&amp;bandonner</translation>
+    </message>
+    <message>
+        <source>Offer a &amp;Draw</source>
+        <translation>Proposer la nu&amp;lle</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>Re&amp;match</source>
+        <translation>&amp;Revanche</translation>
+    </message>
+    <message>
+        <source>Copy &amp;PGN</source>
+        <translation>Copier le P&amp;GN</translation>
+    </message>
+    <message>
+        <source>Copy &amp;FEN</source>
+        <translation>Copier la &amp;FEN</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>GameSession</name>
+    <message>
+        <source>Paused: Game → Pause (P) resumes the game</source>
+        <translation>En pause : Partie → Pause (P) reprend la partie</translation>
+    </message>
+    <message>
+        <source>%1 accepts the draw</source>
+        <translation>%1 : nulle acceptée</translation>
+    </message>
+    <message>
+        <source>%1 declines the draw</source>
+        <translation>%1 : nulle refusée</translation>
+    </message>
+</context>
+<context>
+    <name>GameWidget</name>
+    <message>
+        <source>Resign</source>
+        <translation>Abandonner</translation>
+    </message>
+    <message>
+        <source>Resign the game for %1?</source>
+        <translation>Abandonner la partie pour les %1 ?</translation>
+    </message>
+    <message>
+        <source>Game in progress</source>
+        <translation>Partie en cours</translation>
+    </message>
+    <message>
+        <source>Discard the game in progress?</source>
+        <translation>Abandonner la partie en cours sans l&apos;enregistrer ?</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Pendule</translation>
+    </message>
+    <message>
+        <source>Game over</source>
+        <translation>Partie terminée</translation>
+    </message>
+    <message>
+        <source>%1 offers a draw. Does %2 accept?</source>
+        <translation>Les %1 proposent la nulle. Les %2 acceptent-ils ?</translation>
+    </message>
+    <message>
+        <source>Offer a Draw</source>
+        <translation>Proposer la nulle</translation>
+    </message>
+</context>
+<context>
+    <name>GameWording</name>
+    <message>
+        <source> vs </source>
+        <translation> contre </translation>
+    </message>
+    <message>
+        <source>%1 (%2) is thinking</source>
+        <translation>%1 (%2) réfléchit</translation>
+    </message>
+    <message>
+        <source>%1 to move</source>
+        <translation>Trait aux %1</translation>
+    </message>
+    <message>
+        <source>Check: %1</source>
+        <translation>Échec : %1</translation>
+    </message>
+    <message>
+        <source>%1 wins by checkmate</source>
+        <translation>Les %1 gagnent par échec et mat</translation>
+    </message>
+    <message>
+        <source>Draw by stalemate</source>
+        <translation>Nulle par pat</translation>
+    </message>
+    <message>
+        <source>Draw by the fifty-move rule</source>
+        <translation>Nulle par la règle des cinquante coups</translation>
+    </message>
+    <message>
+        <source>Draw by repetition</source>
+        <translation>Nulle par répétition</translation>
+    </message>
+    <message>
+        <source>Draw: %1&apos;s time ran out and %2 has only the king</source>
+        <translation>Nulle : les %1 ont dépassé le temps et les %2 n&apos;ont plus que le roi</translation>
+    </message>
+    <message>
+        <source>%1 wins on time</source>
+        <translation>Les %1 gagnent au temps</translation>
+    </message>
+    <message>
+        <source>Draw by insufficient material</source>
+        <translation>Nulle par matériel insuffisant</translation>
+    </message>
+    <message>
+        <source>%1 resigns: %2 wins</source>
+        <translation>Les %1 abandonnent : les %2 gagnent</translation>
+    </message>
+    <message>
+        <source>Draw by agreement</source>
+        <translation>Nulle par accord mutuel</translation>
+    </message>
+    <message>
+        <source>Refused: %1</source>
+        <translation>Refusé : %1</translation>
+    </message>
+    <message>
+        <source>Game → New Game (%1) starts a game</source>
+        <translation>Partie → Nouvelle partie (%1) commence une partie</translation>
+    </message>
+    <message>
+        <source>%1 Game → New Game (%2) starts another game.</source>
+        <translation>%1 Partie → Nouvelle partie (%2) commence une autre partie.</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>GNU Chess</source>
+        <translation>GNU Chess</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blancs</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Noirs</translation>
+    </message>
+</context>
+<context>
+    <name>MoveListDock</name>
+    <message>
+        <source>Moves</source>
+        <translation>Coups</translation>
+    </message>
+    <message>
+        <source>Reviewing after %1 — End returns to the game</source>
+        <translation>Revue après %1 — Fin revient à la partie</translation>
+    </message>
+    <message>
+        <source>%1  %2</source>
+        <translation>%1  %2</translation>
+    </message>
+</context>
+<context>
+    <name>MoveListModel</name>
+    <message>
+        <source>%1 was better</source>
+        <translation>%1 était meilleur</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blancs</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Noirs</translation>
+    </message>
+</context>
+<context>
+    <name>NewGameDialog</name>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>White:</source>
+        <translation>Blancs :</translation>
+    </message>
+    <message>
+        <source>Black:</source>
+        <translation>Noirs :</translation>
+    </message>
+    <message>
+        <source>Chess</source>
+        <translation>Échecs</translation>
+    </message>
+    <message>
+        <source>New Game From Position</source>
+        <translation>Nouvelle partie depuis une position</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Game type</source>
+        <translation>Type de jeu</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Joueurs</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Pendule</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Niveau :</translation>
+    </message>
+    <message>
+        <source>1: a beginner can win; 10: the engine&apos;s full strength</source>
+        <translation>1 : un débutant peut gagner ; 10 : toute la force du moteur</translation>
+    </message>
+</context>
+<context>
+    <name>OrientationMenu</name>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>My side at the bottom</source>
+        <translation>Mon camp en bas</translation>
+    </message>
+    <message>
+        <source>As set up</source>
+        <translation>Comme disposé</translation>
+    </message>
+    <message>
+        <source>White at the bottom</source>
+        <translation>Blancs en bas</translation>
+    </message>
+    <message>
+        <source>Black at the bottom</source>
+        <translation>Noirs en bas</translation>
+    </message>
+</context>
+<context>
+    <name>PgnGameChooser</name>
+    <message>
+        <source>Choose a game</source>
+        <translation>Choisir une partie</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n damaged game(s) cannot be loaded: greyed, the reason shown when pointed at.</source>
+        <translation>
+            <numerusform>%n partie endommagée ne peut pas être chargée : grisée, la raison s&apos;affiche au survol.</numerusform>
+            <numerusform>%n parties endommagées ne peuvent pas être chargées : grisées, la raison s&apos;affiche au survol.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PgnGameListModel</name>
+    <message>
+        <source>White</source>
+        <translation>Blancs</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Noirs</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+</context>
+<context>
+    <name>PromotionDialog</name>
+    <message>
+        <source>Promotion Selector</source>
+        <translation>Promotion</translation>
+    </message>
+    <message>
+        <source>Pieces</source>
+        <translation>Pièces</translation>
+    </message>
+    <message>
+        <source>Bishop</source>
+        <translation>Fou</translation>
+    </message>
+    <message>
+        <source>Knight</source>
+        <translation>Cavalier</translation>
+    </message>
+    <message>
+        <source>Rook</source>
+        <translation>Tour</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>Dame</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Qt2DPauseCover</name>
+    <message>
+        <source>Paused</source>
+        <translation>En pause</translation>
+    </message>
+</context>
+<context>
+    <name>QtEngineConnection</name>
+    <message>
+        <source>%1 wrote a line longer than %2 bytes.</source>
+        <translation>%1 a écrit une ligne de plus de %2 octets.</translation>
+    </message>
+</context>
+<context>
+    <name>QtEngineDialogue</name>
+    <message>
+        <source>%1 played %2, a move the rules refuse; it will not offer another.</source>
+        <translation>%1 a joué %2, un coup que les règles refusent ; il n&apos;en proposera pas d&apos;autre.</translation>
+    </message>
+    <message>
+        <source>%1 wrote more than %2 lines without a move.</source>
+        <translation>%1 a écrit plus de %2 lignes sans coup.</translation>
+    </message>
+    <message>
+        <source>%1 has stopped: %2</source>
+        <translation>%1 s&apos;est arrêté : %2</translation>
+    </message>
+    <message>
+        <source>%1 has no move to play: %2</source>
+        <translation>%1 n&apos;a aucun coup à jouer : %2</translation>
+    </message>
+    <message>
+        <source>%1 sent a move that cannot be read: &apos;%2&apos;.</source>
+        <translation>%1 a envoyé un coup illisible : « %2 ».</translation>
+    </message>
+</context>
+<context>
+    <name>QtEngineProbe</name>
+    <message>
+        <source>%1 Nor: %2</source>
+        <translation>%1 Ni : %2</translation>
+    </message>
+</context>
+<context>
+    <name>QtEngineProcessFactory</name>
+    <message>
+        <source>%1 has stopped (exit code %2).</source>
+        <translation>%1 s&apos;est arrêté (code de sortie %2).</translation>
+    </message>
+</context>
+<context>
+    <name>QtGNUChessControler</name>
+    <message>
+        <source>%1 has not answered for %2 s.</source>
+        <translation>%1 n&apos;a pas répondu depuis %2 s.</translation>
+    </message>
+</context>
+<context>
+    <name>QtGameAnalyser</name>
+    <message>
+        <source>%1 gave no answer within %2 s.</source>
+        <translation>%1 n&apos;a pas répondu en %2 s.</translation>
+    </message>
+</context>
+<context>
+    <name>QtMoveSuggester</name>
+    <message>
+        <source>%1 suggested no move within %2 s.</source>
+        <translation>%1 n&apos;a suggéré aucun coup en %2 s.</translation>
+    </message>
+</context>
+<context>
+    <name>QtUciHandshake</name>
+    <message>
+        <source>%1 did not answer &quot;uci&quot; with &quot;uciok&quot; within %2 s: it is no UCI engine.</source>
+        <translation>%1 n&apos;a pas répondu « uciok » à « uci » en %2 s : ce n&apos;est pas un moteur UCI.</translation>
+    </message>
+    <message>
+        <source>%1 wrote more than %2 KB without &quot;uciok&quot;: it is no UCI engine.</source>
+        <translation>%1 a écrit plus de %2 Ko sans « uciok » : ce n&apos;est pas un moteur UCI.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be started: %2</source>
+        <translation>%1 ne peut pas être lancé : %2</translation>
+    </message>
+    <message>
+        <source>%1 ended without answering &quot;uci&quot; with &quot;uciok&quot;: it is no UCI engine.</source>
+        <translation>%1 s&apos;est terminé sans répondre « uciok » à « uci » : ce n&apos;est pas un moteur UCI.</translation>
+    </message>
+    <message>
+        <source>%1 wrote a line longer than %2 bytes without &quot;uciok&quot;: it is no UCI engine.</source>
+        <translation>%1 a écrit une ligne de plus de %2 octets sans « uciok » : ce n&apos;est pas un moteur UCI.</translation>
+    </message>
+</context>
+<context>
+    <name>QtXboardHandshake</name>
+    <message>
+        <source>%1 wrote more than %2 KB without &quot;done=1&quot;: it is no xboard engine.</source>
+        <translation>%1 a écrit plus de %2 Ko sans « done=1 » : ce n&apos;est pas un moteur xboard.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer &quot;protover 2&quot; with its features within %2 s: it is no xboard engine.</source>
+        <translation>%1 n&apos;a pas répondu à « protover 2 » avec ses fonctionnalités en %2 s : ce n&apos;est pas un moteur xboard.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be started: %2</source>
+        <translation>%1 ne peut pas être lancé : %2</translation>
+    </message>
+    <message>
+        <source>%1 ended without answering &quot;protover 2&quot;: it is no xboard engine.</source>
+        <translation>%1 s&apos;est terminé sans répondre à « protover 2 » : ce n&apos;est pas un moteur xboard.</translation>
+    </message>
+    <message>
+        <source>%1 wrote a line longer than %2 bytes: it is no xboard engine.</source>
+        <translation>%1 a écrit une ligne de plus de %2 octets : ce n&apos;est pas un moteur xboard.</translation>
+    </message>
+    <message>
+        <source>%1 plays only %2, not chess.</source>
+        <translation>%1 ne joue que %2, pas aux échecs.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFileChooser</name>
+    <message>
+        <source>Save game</source>
+        <translation>Enregistrer la partie</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer ?</translation>
+    </message>
+</context>
+<context>
+    <name>SuggestMoveAction</name>
+    <message>
+        <source>Suggest a &amp;Move</source>
+        <translation>&amp;Suggérer un coup</translation>
+    </message>
+    <message>
+        <source>No suggestion: %1</source>
+        <translation>Aucune suggestion : %1</translation>
+    </message>
+    <message>
+        <source>No chess engine is installed: install GNU Chess or Stockfish for suggestions.</source>
+        <translation>Aucun moteur d&apos;échecs n&apos;est installé : installez GNU Chess ou Stockfish pour les suggestions.</translation>
+    </message>
+    <message>
+        <source>%1 is looking for a move…</source>
+        <translation>%1 cherche un coup…</translation>
+    </message>
+    <message>
+        <source>No suggestion: %1 suggested %2, a move the rules refuse.</source>
+        <translation>Aucune suggestion : %1 a suggéré %2, un coup que les règles refusent.</translation>
+    </message>
+    <message>
+        <source>Suggested: %1</source>
+        <translation>Suggestion : %1</translation>
+    </message>
+</context>
+<context>
+    <name>TimeControlChooser</name>
+    <message>
+        <source>No clock</source>
+        <translation>Sans pendule</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisée</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+</context>
+</TS>
