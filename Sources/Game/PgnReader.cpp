@@ -5,44 +5,80 @@
 #include "San.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
-#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string_view>
+#include <sstream>
 #include <system_error>
 #include <utility>
 
 namespace
 {
-bool isResult(const std::string& word)
+bool isResult(std::string_view word)
 {
     return word == "1-0" || word == "0-1" || word == "1/2-1/2" || word == "*";
 }
 
-// The characters of moves, move numbers and results, with the marks a
-// player adds to a move (Nf3!?).
+// What each byte is to the scanner, looked up once: every byte of a file
+// of a hundred megabytes is asked about.
+enum CharacterClass : unsigned char
+{
+    Symbol = 1,
+    TagName = 2,
+    Blank = 4,
+    LineEnd = 8,
+    Digit = 16,
+};
+
+const std::array<unsigned char, 256> characterClasses = [] {
+    std::array<unsigned char, 256> classes{};
+    for (int c = 0; c < 256; ++c) {
+        const bool isAsciiAlnum = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        // The characters of moves, move numbers and results, with the marks
+        // a player adds to a move (Nf3!?).
+        if (isAsciiAlnum || std::string_view("_+#=:-/!?").find(static_cast<char>(c)) != std::string_view::npos)
+            classes[c] |= Symbol;
+        if (isAsciiAlnum || c == '_')
+            classes[c] |= TagName;
+        // Blanks within a line. The DOS end-of-file byte some old files end
+        // with is one too.
+        if (c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\x1a')
+            classes[c] |= Blank;
+        if (c == '\n' || c == '\r')
+            classes[c] |= LineEnd;
+        if (c >= '0' && c <= '9')
+            classes[c] |= Digit;
+    }
+    return classes;
+}();
+
+bool isOf(char c, CharacterClass kind)
+{
+    return (characterClasses[static_cast<unsigned char>(c)] & kind) != 0;
+}
+
 bool isSymbolCharacter(char c)
 {
-    return std::isalnum(static_cast<unsigned char>(c)) || std::string("_+#=:-/!?").find(c) != std::string::npos;
+    return isOf(c, Symbol);
 }
 
 bool isTagNameCharacter(char c)
 {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+    return isOf(c, TagName);
 }
 
-// Blanks within a line. The DOS end-of-file byte some old files end with
-// is one too.
 bool isBlank(char c)
 {
-    return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\x1a';
+    return isOf(c, Blank);
 }
 
 bool isLineEnd(char c)
 {
-    return c == '\n' || c == '\r';
+    return isOf(c, LineEnd);
 }
 
 // A draw as some programs write it, with the one character for a half.
@@ -53,6 +89,15 @@ bool isNamedPlayer(const std::string& name)
     return !name.empty() && name != "?";
 }
 
+// The tags kept in the index, in the order of Entry::m_shown; the label follows.
+const char* const indexedTags[] = {"White", "Black", "Result", "Date", "Event", "ECO", "Opening", "Variation"};
+constexpr std::size_t labelField = std::size(indexedTags);
+
+bool isIndexedTag(const std::string& name)
+{
+    return name == "FEN" || std::find(std::begin(indexedTags), std::end(indexedTags), name) != std::end(indexedTags);
+}
+
 std::string turnOf(int color, int number)
 {
     return std::string(color == White ? "White's" : "Black's") + " move " + std::to_string(number);
@@ -61,34 +106,99 @@ std::string turnOf(int color, int number)
 
 // Damage found in a game's text is kept with the game and the reading goes
 // on: a later error in the same game is passed over, and the game ends
-// where a sound one would, at its result or at the next game's tags.
+// where a sound one would, at its result or at the next game's tags. The
+// text is read a block at a time; what lies before the word being read is
+// forgotten.
 class PgnReader::Scanner
 {
 public:
-    Scanner(const std::string& text, const std::string& name) : m_text(text), m_name(name) {}
+    // A game found, which the callee may take; false stops the scan.
+    using Found = std::function<bool(GameText&)>;
+    // What an index needs of each game: the tags that tell games apart and
+    // the moves of its label.
+    static constexpr std::size_t indexedMoves = 7;
 
-    void scan(std::vector<GameText>& games)
+    Scanner(std::istream& input, const std::string& name, Progress progress, bool isIndexing)
+        : m_input(input), m_name(name), m_progress(std::move(progress)), m_isIndexing(isIndexing)
     {
+    }
+
+    // For a game's text read again: where it lies in the file.
+    void startAt(const Place& place)
+    {
+        m_base = place.m_offset;
+        m_line = place.m_line;
+        m_isLineStart = place.m_isLineStart;
+    }
+
+    // False when the progress stopped it.
+    bool scan(const Found& found)
+    {
+        m_found = &found;
         // The byte order mark some editors put first is no part of the text.
-        if (m_text.compare(0, 3, "\xEF\xBB\xBF") == 0)
+        if (m_base == 0 && has(2) && m_buffer.compare(0, 3, "\xEF\xBB\xBF") == 0)
             m_at = 3;
-        while (m_at < m_text.size())
-            scanNext(games);
+        while (!m_isStopped && !m_isDone && has(m_at)) {
+            forgetReadText();
+            scanNext();
+        }
+        if (m_isStopped)
+            return false;
+        if (m_isDone)
+            return true;
         if (m_depth > 0)
             damage(m_variationLine, "a variation in parentheses is not closed");
-        finishGame(games);
+        finishGame();
+        return true;
     }
 
 private:
-    void scanNext(std::vector<GameText>& games)
+    static constexpr std::size_t blockSize = 1 << 20;
+
+    // Whether there is a character at that place of the buffer, reading
+    // more of the input when needed.
+    bool has(std::size_t at) { return at < m_buffer.size() || fill(at); }
+
+    bool fill(std::size_t at)
     {
-        const char c = m_text[m_at];
+        while (at >= m_buffer.size() && !m_isEnd) {
+            const std::size_t size = m_buffer.size();
+            m_buffer.resize(size + blockSize);
+            m_input.read(&m_buffer[size], static_cast<std::streamsize>(blockSize));
+            const std::size_t count = static_cast<std::size_t>(m_input.gcount());
+            m_buffer.resize(size + count);
+            m_isEnd = count < blockSize;
+            if (m_progress && !m_progress(m_base + m_buffer.size())) {
+                m_isEnd = true;
+                m_isStopped = true;
+            }
+        }
+        return at < m_buffer.size();
+    }
+
+    // Between two words: the buffer keeps what is not read yet. Only once
+    // most of it is read, so that each byte is moved once at most.
+    void forgetReadText()
+    {
+        if (m_at < blockSize || m_at < m_buffer.size() / 2)
+            return;
+        m_buffer.erase(0, m_at);
+        m_base += m_at;
+        m_at = 0;
+    }
+
+    void scanNext()
+    {
+        const char c = m_buffer[m_at];
+        m_token = Place{m_base + m_at, 0, m_line, m_isLineStart};
+        if (!m_isStarted)
+            m_game.m_place = m_token;
         if (isLineEnd(c)) {
             endLine();
             return;
         }
         if (isBlank(c)) {
-            ++m_at;
+            skipBlanks();
             return;
         }
         const bool isLineStart = m_isLineStart;
@@ -112,58 +222,61 @@ private:
             // the next game begins.
             damage(m_variationLine, "a variation in parentheses is not closed");
             m_depth = 0;
-            finishGame(games);
-            readTag();
+            if (finishGame())
+                readTag();
         } else if (m_depth > 0) {
             // Moves of a variation are other games' moves: passed over.
             ++m_at;
         } else if (c == '[') {
             // Tags after moves begin the next game, whose predecessor lacked its result.
-            if (!m_game.m_moves.empty())
-                finishGame(games);
-            readTag();
+            if (m_moveCount == 0 || finishGame())
+                readTag();
         } else if (c == '$') {
             ++m_at;
-            while (m_at < m_text.size() && std::isdigit(static_cast<unsigned char>(m_text[m_at])))
+            while (has(m_at) && isOf(m_buffer[m_at], Digit))
                 ++m_at;
         } else if (c == '.') {
             ++m_at;
-        } else if (m_text.compare(m_at, halvesDraw.size(), halvesDraw) == 0) {
+        } else if (c == halvesDraw[0] && has(m_at + halvesDraw.size() - 1)
+                   && m_buffer.compare(m_at, halvesDraw.size(), halvesDraw) == 0) {
             m_at += halvesDraw.size();
-            endGame("1/2-1/2", games);
+            endGame("1/2-1/2");
         } else if (isSymbolCharacter(c) || c == '*') {
-            readWord(games);
+            readWord();
         } else {
             damage(m_line, "unexpected character " + HistorySaver::quote(std::string(1, c)));
             ++m_at;
         }
     }
 
-    void readWord(std::vector<GameText>& games)
+    void readWord()
     {
         const std::size_t start = m_at;
-        if (m_text[m_at] == '*')
+        if (m_buffer[m_at] == '*')
             ++m_at;
         else
-            while (m_at < m_text.size() && isSymbolCharacter(m_text[m_at]))
+            while (has(m_at) && isSymbolCharacter(m_buffer[m_at]))
                 ++m_at;
-        const std::string word = m_text.substr(start, m_at - start);
+        const std::string_view word(m_buffer.data() + start, m_at - start);
         // Move numbers, and marks standing apart from their move.
-        if (word.find_first_not_of("0123456789") == std::string::npos || word.find_first_not_of("!?") == std::string::npos)
+        if (std::all_of(word.begin(), word.end(), [](char c) { return isOf(c, Digit); })
+            || word.find_first_not_of("!?") == std::string_view::npos)
             return;
         if (isResult(word)) {
-            endGame(word, games);
+            endGame(word);
             return;
         }
-        m_game.m_moves.push_back(Word{word, m_line});
+        if (!m_isIndexing || m_game.m_moves.size() < indexedMoves)
+            m_game.m_moves.push_back(Word{std::string(word), m_line});
+        ++m_moveCount;
         m_isStarted = true;
     }
 
-    void endGame(const std::string& result, std::vector<GameText>& games)
+    // A result alone is no game.
+    void endGame(std::string_view result)
     {
-        m_isStarted = true;
-        m_game.m_result = result;
-        finishGame(games);
+        m_game.m_result.assign(result.data(), result.size());
+        finishGame();
     }
 
     void readTag()
@@ -173,34 +286,37 @@ private:
         ++m_at;
         skipBlanks();
         const std::size_t nameStart = m_at;
-        while (m_at < m_text.size() && isTagNameCharacter(m_text[m_at]))
+        while (has(m_at) && isTagNameCharacter(m_buffer[m_at]))
             ++m_at;
-        const std::string name = m_text.substr(nameStart, m_at - nameStart);
+        const std::string name = m_buffer.substr(nameStart, m_at - nameStart);
         if (name.empty())
             return damageLine(line, "a tag without a name");
         skipBlanks();
-        if (m_at >= m_text.size() || m_text[m_at] != '"')
+        if (!has(m_at) || m_buffer[m_at] != '"')
             return damageLine(line, "the tag " + name + " has no value in double quotes");
         ++m_at;
         std::string value;
-        while (m_at < m_text.size() && m_text[m_at] != '"' && !isLineEnd(m_text[m_at])) {
-            if (m_text[m_at] == '\\' && m_at + 1 < m_text.size() && !isLineEnd(m_text[m_at + 1]))
+        while (has(m_at) && m_buffer[m_at] != '"' && !isLineEnd(m_buffer[m_at])) {
+            if (m_buffer[m_at] == '\\' && has(m_at + 1) && !isLineEnd(m_buffer[m_at + 1]))
                 ++m_at;
-            value += m_text[m_at++];
+            value += m_buffer[m_at++];
         }
-        if (m_at >= m_text.size() || m_text[m_at] != '"')
+        if (!has(m_at) || m_buffer[m_at] != '"')
             return damageLine(line, "the value of the tag " + name + " is not closed");
         ++m_at;
         const std::size_t afterQuote = m_at;
         skipBlanks();
-        if (m_at < m_text.size() && m_text[m_at] != ']' && !readUnescapedQuotes(afterQuote, value))
+        if (has(m_at) && m_buffer[m_at] != ']' && !readUnescapedQuotes(afterQuote, value))
             return damageLine(line, "the tag " + name + " is not closed with ]");
-        if (m_at >= m_text.size())
+        if (!has(m_at))
             return damageLine(line, "the tag " + name + " is not closed with ]");
         ++m_at;
         // Bounded, so that a file of tags alone is read in linear time.
-        if (m_game.m_tags.getPairs().size() >= maxTagsPerGame)
+        if (m_game.m_tagCount >= maxTagsPerGame)
             return damage(line, "the game has more than " + std::to_string(maxTagsPerGame) + " tags");
+        ++m_game.m_tagCount;
+        if (m_isIndexing && !isIndexedTag(name))
+            return;
         m_game.m_tags.set(name, value);
         if (name == "FEN")
             m_game.m_fenLine = line;
@@ -213,21 +329,21 @@ private:
     bool readUnescapedQuotes(std::size_t from, std::string& value)
     {
         std::size_t end = m_at;
-        while (end < m_text.size() && !isLineEnd(m_text[end]))
+        while (has(end) && !isLineEnd(m_buffer[end]))
             ++end;
         std::size_t close = end;
-        while (close > m_at && isBlank(m_text[close - 1]))
+        while (close > m_at && isBlank(m_buffer[close - 1]))
             --close;
-        if (close - m_at < 2 || m_text[close - 1] != ']')
+        if (close - m_at < 2 || m_buffer[close - 1] != ']')
             return false;
         std::size_t quote = close - 1;
-        while (quote > m_at && isBlank(m_text[quote - 1]))
+        while (quote > m_at && isBlank(m_buffer[quote - 1]))
             --quote;
-        if (quote == m_at || m_text[quote - 1] != '"')
+        if (quote == m_at || m_buffer[quote - 1] != '"')
             return false;
         // The quote that seemed to close the value is one of its characters.
         value += '"';
-        value.append(m_text, from, quote - 1 - from);
+        value.append(m_buffer, from, quote - 1 - from);
         m_at = close - 1;
         return true;
     }
@@ -235,11 +351,17 @@ private:
     void skipComment()
     {
         const unsigned line = m_line;
-        const std::size_t end = m_text.find('}', m_at);
-        if (end == std::string::npos)
+        std::size_t end = m_at;
+        // Once a comment is found open to the end, so is every later one:
+        // looked for once, so that a file of open braces is read in linear time.
+        while (!m_hasNoCommentEnd && has(end) && m_buffer[end] != '}')
+            ++end;
+        if (m_hasNoCommentEnd || !has(end)) {
+            m_hasNoCommentEnd = true;
             return damageLine(line, "a comment in braces is not closed");
+        }
         while (m_at <= end) {
-            if (isLineEnd(m_text[m_at]))
+            if (isLineEnd(m_buffer[m_at]))
                 endLine();
             else
                 ++m_at;
@@ -248,7 +370,7 @@ private:
 
     void endLine()
     {
-        if (m_text[m_at] == '\r' && m_at + 1 < m_text.size() && m_text[m_at + 1] == '\n')
+        if (m_buffer[m_at] == '\r' && has(m_at + 1) && m_buffer[m_at + 1] == '\n')
             ++m_at;
         ++m_at;
         ++m_line;
@@ -257,22 +379,32 @@ private:
 
     void skipLine()
     {
-        while (m_at < m_text.size() && !isLineEnd(m_text[m_at]))
+        while (has(m_at) && !isLineEnd(m_buffer[m_at]))
             ++m_at;
     }
 
     void skipBlanks()
     {
-        while (m_at < m_text.size() && isBlank(m_text[m_at]))
+        while (has(m_at) && isBlank(m_buffer[m_at]))
             ++m_at;
     }
 
-    void finishGame(std::vector<GameText>& games)
+    // Hands the game found on, if any; false when the scan is to stop.
+    bool finishGame()
     {
-        if (m_isStarted)
-            games.push_back(std::move(m_game));
+        // Before it starts, a game holds at most a result.
+        if (!m_isStarted) {
+            m_game.m_result.clear();
+            return true;
+        }
+        m_game.m_place.m_end = m_base + m_at;
+        m_isDone = !(*m_found)(m_game);
         m_game = GameText();
+        // Tags that end a game begin the next one.
+        m_game.m_place = m_token;
         m_isStarted = false;
+        m_moveCount = 0;
+        return !m_isDone;
     }
 
     // The first damage of a game is its reason.
@@ -290,8 +422,17 @@ private:
         skipLine();
     }
 
-    const std::string& m_text;
+    std::istream& m_input;
     const std::string& m_name;
+    const Progress m_progress;
+    const bool m_isIndexing;
+    const Found* m_found = nullptr;
+    // The text not yet forgotten, from m_base in the input.
+    std::string m_buffer;
+    std::uint64_t m_base = 0;
+    bool m_isEnd = false;
+    bool m_isStopped = false;
+    bool m_isDone = false;
     std::size_t m_at = 0;
     unsigned m_line = 1;
     // Whether only blanks come before m_at on its line.
@@ -299,14 +440,23 @@ private:
     // Parentheses open around the text read, and the line of the outermost.
     int m_depth = 0;
     unsigned m_variationLine = 0;
+    bool m_hasNoCommentEnd = false;
+    // Where the word being read begins.
+    Place m_token;
     GameText m_game;
-    // Whether the game being read has a tag, a move, a result or damage yet.
+    // The moves of the game, kept or not.
+    std::size_t m_moveCount = 0;
+    // Whether the game being read has a tag, a move or damage yet.
     bool m_isStarted = false;
 };
 
-bool PgnReader::readFile(const std::string& path, std::string& error)
+bool PgnReader::readFile(const std::string& path, std::string& error, const Progress& progress)
 {
+    m_name = path;
+    m_text.clear();
+    m_isInMemory = false;
     m_games.clear();
+    m_damagedCount = 0;
     std::error_code code;
     const std::filesystem::file_status status = std::filesystem::status(path, code);
     if (code) {
@@ -331,23 +481,39 @@ bool PgnReader::readFile(const std::string& path, std::string& error)
         error = path + ": cannot be opened";
         return false;
     }
-    const std::string text(std::istreambuf_iterator<char>(file), {});
-    return readText(text, path, error);
+    return index(file, error, progress);
 }
 
 bool PgnReader::readText(const std::string& text, const std::string& name, std::string& error)
 {
     m_name = name;
+    m_text = text;
+    m_isInMemory = true;
+    std::istringstream input(m_text);
+    return index(input, error, {});
+}
+
+bool PgnReader::index(std::istream& input, std::string& error, const Progress& progress)
+{
     m_games.clear();
     m_damagedCount = 0;
-    std::vector<GameText> games;
-    Scanner(text, name).scan(games);
-    if (games.empty()) {
-        error = name + ": holds no game";
+    std::vector<Entry> games;
+    std::size_t damaged = 0;
+    Scanner scanner(input, m_name, progress, true);
+    const bool isWhole = scanner.scan([&games, &damaged](GameText& text) {
+        games.push_back(entryOf(text));
+        if (!text.m_problem.empty())
+            ++damaged;
+        return true;
+    });
+    if (!isWhole) {
+        error.clear();
         return false;
     }
-    const auto isDamaged = [](const GameText& game) { return !game.m_problem.empty(); };
-    const std::size_t damaged = static_cast<std::size_t>(std::count_if(games.begin(), games.end(), isDamaged));
+    if (games.empty()) {
+        error = m_name + ": holds no game";
+        return false;
+    }
     if (damaged == games.size()) {
         error = games.front().m_problem;
         return false;
@@ -357,21 +523,23 @@ bool PgnReader::readText(const std::string& text, const std::string& name, std::
     return true;
 }
 
-const PgnTags& PgnReader::getTags(std::size_t index) const
+PgnReader::Entry PgnReader::entryOf(const GameText& text)
 {
-    assert(index < m_games.size());
-    return m_games[index].m_tags;
+    Entry entry;
+    entry.m_place = text.m_place;
+    entry.m_problem = text.m_problem;
+    for (const char* name : indexedTags) {
+        entry.m_shown += text.m_tags.get(name);
+        entry.m_shown += '\n';
+    }
+    entry.m_shown += labelOf(text);
+    entry.m_shown += '\n';
+    entry.m_shown.shrink_to_fit();
+    return entry;
 }
 
-const std::string& PgnReader::getProblem(std::size_t index) const
+std::string PgnReader::labelOf(const GameText& text)
 {
-    assert(index < m_games.size());
-    return m_games[index].m_problem;
-}
-
-std::string PgnReader::getLabel(std::size_t index) const
-{
-    const GameText& text = m_games[index];
     if (isNamedPlayer(text.m_tags.get("White")) || isNamedPlayer(text.m_tags.get("Black")))
         return "";
     std::string label;
@@ -397,12 +565,77 @@ std::string PgnReader::getLabel(std::size_t index) const
     return label;
 }
 
+std::string PgnReader::getShown(std::size_t index, std::size_t field) const
+{
+    assert(index < m_games.size());
+    const std::string& shown = m_games[index].m_shown;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < field; ++i)
+        start = shown.find('\n', start) + 1;
+    return shown.substr(start, shown.find('\n', start) - start);
+}
+
+PgnTags PgnReader::getTags(std::size_t index) const
+{
+    PgnTags tags;
+    for (std::size_t field = 0; field < std::size(indexedTags); ++field) {
+        const std::string value = getShown(index, field);
+        if (!value.empty())
+            tags.set(indexedTags[field], value);
+    }
+    return tags;
+}
+
+const std::string& PgnReader::getProblem(std::size_t index) const
+{
+    assert(index < m_games.size());
+    return m_games[index].m_problem;
+}
+
+std::string PgnReader::getLabel(std::size_t index) const
+{
+    return getShown(index, labelField);
+}
+
+bool PgnReader::readPart(const Place& place, std::string& text, std::string& error) const
+{
+    const std::size_t length = static_cast<std::size_t>(place.m_end - place.m_offset);
+    if (m_isInMemory) {
+        text = m_text.substr(static_cast<std::size_t>(place.m_offset), length);
+        return true;
+    }
+    std::ifstream file(m_name, std::ios::binary);
+    text.assign(length, '\0');
+    if (file.seekg(static_cast<std::streamoff>(place.m_offset)) && file.read(&text[0], static_cast<std::streamsize>(length)))
+        return true;
+    error = HistorySaver::describeLine(m_name, place.m_line, "the game cannot be read again: the file changed");
+    return false;
+}
+
 bool PgnReader::readGame(std::size_t index, PgnGame& game, std::string& error) const
 {
     assert(index < m_games.size());
-    const GameText& text = m_games[index];
-    if (!text.m_problem.empty()) {
-        error = text.m_problem;
+    const Entry& entry = m_games[index];
+    if (!entry.m_problem.empty()) {
+        error = entry.m_problem;
+        return false;
+    }
+    std::string part;
+    if (!readPart(entry.m_place, part, error))
+        return false;
+    std::istringstream input(part);
+    Scanner scanner(input, m_name, {}, false);
+    scanner.startAt(entry.m_place);
+    GameText text;
+    bool isFound = false;
+    scanner.scan([&text, &isFound](GameText& found) {
+        text = std::move(found);
+        isFound = true;
+        return false;
+    });
+    if (!isFound || !text.m_problem.empty()) {
+        error = HistorySaver::describeLine(m_name, entry.m_place.m_line,
+                                           "the game cannot be read again: the file changed");
         return false;
     }
     PgnGame read;

@@ -3,6 +3,7 @@
 #include "Game/PgnReader.h"
 #include "Game/San.h"
 #include "GameWording.h"
+#include "PgnFileIndexer.h"
 #include "PgnGameChooser.h"
 
 bool GameFileReader::read(const QString& path, GameFileType type, QWidget* pParent, QString& error)
@@ -34,11 +35,9 @@ bool GameFileReader::replayInto(ChessGame& game, QString& error) const
 bool GameFileReader::readPgn(const QString& path, QWidget* pParent, QString& error)
 {
     PgnReader reader;
-    std::string reason;
-    if (!reader.readFile(GameFiles::toFileName(path), reason)) {
-        error = QString::fromStdString(reason);
+    if (!PgnFileIndexer::index(reader, path, pParent, error))
         return false;
-    }
+    std::string reason;
     const int index = reader.getGameCount() == 1 ? 0 : PgnGameChooser::choose(reader, pParent);
     if (index < 0)
         return false;

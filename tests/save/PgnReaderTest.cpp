@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 namespace
@@ -122,7 +123,7 @@ TEST(PgnSplitTest, GamesAndMovesAsOtherProgramsWriteThem)
 {
     const SplitCase cases[] = {
         {"1. e4 e5", {2}},
-        {"1. e4 e5 1-0 1. d4 d5 0-1\n1. c4 1/2-1/2 *", {2, 2, 1, 0}},
+        {"1. e4 e5 1-0 1. d4 d5 0-1\n1. c4 1/2-1/2 *", {2, 2, 1}},
         {"[White \"A\"]\n1. e4\n[White \"B\"]\n1. d4 *", {1, 1}},
         {"1.e4 e5 2.Nf3 Nc6 3.Bb5", {5}},
         {"1. e4 1... e5 2. Nf3 2...Nc6 *", {4}},
@@ -251,7 +252,8 @@ TEST_F(PgnReaderTest, FileThatCannotBeReadIsNamed)
     EXPECT_FALSE(reader.readFile(m_folder.path(), error));
     EXPECT_EQ(error, m_folder.path() + ": is not a PGN file");
     const std::string huge = m_folder.path("huge.pgn");
-    writeFile(huge, std::string(PgnReader::maxFileSize + 1, ' '));
+    writeFile(huge, "");
+    std::filesystem::resize_file(huge, PgnReader::maxFileSize + 1);
     EXPECT_FALSE(reader.readFile(huge, error));
     EXPECT_NE(error.find("is larger than"), std::string::npos) << error;
     EXPECT_EQ(reader.getGameCount(), 0u);
