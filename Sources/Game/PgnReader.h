@@ -9,7 +9,10 @@
 // Reads PGN as chess programs write it: any number of games, each its tag
 // pairs then its moves; comments in braces or after a semicolon, variations
 // in parentheses (nested too), annotation glyphs ($1), move numbers (1. and
-// 1...) and lines starting with % are passed over; a game may lack its
+// 1...) and lines starting with % are passed over, but for what an analysis
+// writes of the main line's moves: scores in [%eval …] comments, the glyphs
+// $6, $2 and $4 and the first move of a variation, kept as the game's
+// annotations; a game may lack its
 // result. CR, LF and CRLF each end a line. The file is first split into
 // games, so that a person can choose one by its tags; only that game's
 // moves are then checked and replayed. A game whose text is damaged is
@@ -56,6 +59,11 @@ private:
     {
         std::string m_text;
         unsigned m_line = 0;
+        // What an analysis added after the move: its glyph's number, a
+        // comment with a score, the first move of the variation that follows.
+        int m_nag = 0;
+        std::string m_evalComment;
+        std::string m_variationMove;
     };
     // A game as found in the file, before its moves are read.
     struct GameText
@@ -63,6 +71,8 @@ private:
         PgnTags m_tags;
         unsigned m_fenLine = 0;
         std::vector<Word> m_moves;
+        // A comment with a score before the first move.
+        std::string m_startEvalComment;
         // Empty when the game has no result mark.
         std::string m_result;
         // Empty for a sound game.
