@@ -69,17 +69,26 @@ std::string movetextOf(const PgnGame& game)
     ChessBoard board = game.m_start.m_board;
     int side = game.m_start.m_sideToMove;
     int number = game.m_start.m_fullMoveNumber;
+    bool isAfterAnnotation = false;
+    if (game.m_annotations.m_startScore)
+        wrapper.add(writeEvalComment(*game.m_annotations.m_startScore));
     for (std::size_t i = 0; i < game.m_moves.size(); ++i) {
         const std::string san = writeSan(board, game.m_moves[i]);
         assert(!san.empty() && game.m_moves[i].m_color == side);
         // A number before each of White's moves, and before Black's when
-        // it opens the movetext.
+        // it opens the movetext or follows White's annotations.
         if (side == White)
             wrapper.add(std::to_string(number) + ". " + san);
-        else if (i == 0)
+        else if (i == 0 || isAfterAnnotation)
             wrapper.add(std::to_string(number) + "... " + san);
         else
             wrapper.add(san);
+        isAfterAnnotation = false;
+        if (i < game.m_annotations.m_moves.size())
+            for (const std::string& word : writeAnnotation(game.m_annotations.m_moves[i], board, number)) {
+                wrapper.add(word);
+                isAfterAnnotation = true;
+            }
         playLegalMove(board, game.m_moves[i]);
         if (side == Black)
             ++number;

@@ -2,6 +2,7 @@
 
 #include "Game/Fen.h"
 #include "Game/FenWriter.h"
+#include "Game/GameAnnotations.h"
 #include "Game/GameState.h"
 #include "Game/History.h"
 
@@ -54,6 +55,8 @@ struct PgnGame
     // What the reading of a file left out, such as a castling right of the
     // FEN tag that cannot apply; each names the file and the line.
     std::vector<std::string> m_notes;
+    // What an analysis said of the moves, written after each of them.
+    GameAnnotations m_annotations;
 
     // The result and the end of a game in that state.
     void setOutcome(const GameState& state);

@@ -98,6 +98,21 @@ bool isIndexedTag(const std::string& name)
     return name == "FEN" || std::find(std::begin(indexedTags), std::end(indexedTags), name) != std::end(indexedTags);
 }
 
+// What an analysis wrote after a move played on `board` by `color`; a
+// better move that is no legal move there is left out.
+MoveAnnotation readAnnotation(int nag, const std::string& evalComment, const std::string& variationMove,
+                              const ChessBoard& board, int color)
+{
+    MoveAnnotation annotation;
+    annotation.m_score = readEval(evalComment);
+    annotation.m_judgement = judgementOfNag(nag);
+    Move<Board2D::Coords> better;
+    std::string reason;
+    if (!variationMove.empty() && readSan(variationMove, board, color, better, reason))
+        annotation.m_betterMove = better;
+    return annotation;
+}
+
 std::string turnOf(int color, int number)
 {
     return std::string(color == White ? "White's" : "Black's") + " move " + std::to_string(number);
@@ -208,14 +223,19 @@ private:
         } else if (c == '{') {
             skipComment();
         } else if (c == '(') {
-            if (m_depth++ == 0)
+            if (m_depth++ == 0) {
                 m_variationLine = m_line;
+                // The first variation after a move is the move an analysis found better.
+                m_isVariationMoveWanted = !m_isIndexing && !m_game.m_moves.empty()
+                                       && m_game.m_moves.back().m_variationMove.empty();
+            }
             ++m_at;
         } else if (c == ')') {
             if (m_depth == 0)
                 damage(m_line, "a ')' closes no variation");
             else
                 --m_depth;
+            m_isVariationMoveWanted = false;
             ++m_at;
         } else if (c == '[' && m_depth > 0 && isLineStart) {
             // A tag line inside a variation: the variation was left open and
@@ -224,6 +244,8 @@ private:
             m_depth = 0;
             if (finishGame())
                 readTag();
+        } else if (m_depth == 1 && m_isVariationMoveWanted && isSymbolCharacter(c)) {
+            readVariationWord();
         } else if (m_depth > 0) {
             // Moves of a variation are other games' moves: passed over.
             ++m_at;
@@ -232,9 +254,12 @@ private:
             if (m_moveCount == 0 || finishGame())
                 readTag();
         } else if (c == '$') {
-            ++m_at;
+            const std::size_t start = ++m_at;
             while (has(m_at) && isOf(m_buffer[m_at], Digit))
                 ++m_at;
+            // Glyphs have three digits at most.
+            if (!m_isIndexing && !m_game.m_moves.empty() && m_at > start && m_at - start <= 3)
+                m_game.m_moves.back().m_nag = std::stoi(m_buffer.substr(start, m_at - start));
         } else if (c == '.') {
             ++m_at;
         } else if (c == halvesDraw[0] && has(m_at + halvesDraw.size() - 1)
@@ -267,9 +292,33 @@ private:
             return;
         }
         if (!m_isIndexing || m_game.m_moves.size() < indexedMoves)
-            m_game.m_moves.push_back(Word{std::string(word), m_line});
+            m_game.m_moves.push_back(Word{std::string(word), m_line, 0, {}, {}});
         ++m_moveCount;
         m_isStarted = true;
+    }
+
+    // A move number or the move itself.
+    void readVariationWord()
+    {
+        const std::size_t start = m_at;
+        while (has(m_at) && isSymbolCharacter(m_buffer[m_at]))
+            ++m_at;
+        const std::string_view word(m_buffer.data() + start, m_at - start);
+        if (std::all_of(word.begin(), word.end(), [](char c) { return isOf(c, Digit); }))
+            return;
+        m_game.m_moves.back().m_variationMove = std::string(word);
+        m_isVariationMoveWanted = false;
+    }
+
+    // A comment of the main line that holds a score, for the move before it.
+    void keepEvalComment(std::string comment)
+    {
+        if (comment.find("[%eval") == std::string::npos)
+            return;
+        if (m_game.m_moves.empty())
+            m_game.m_startEvalComment = std::move(comment);
+        else
+            m_game.m_moves.back().m_evalComment = std::move(comment);
     }
 
     // A result alone is no game.
@@ -360,6 +409,8 @@ private:
             m_hasNoCommentEnd = true;
             return damageLine(line, "a comment in braces is not closed");
         }
+        if (m_depth == 0 && !m_isIndexing)
+            keepEvalComment(m_buffer.substr(m_at + 1, end - m_at - 1));
         while (m_at <= end) {
             if (isLineEnd(m_buffer[m_at]))
                 endLine();
@@ -441,6 +492,8 @@ private:
     int m_depth = 0;
     unsigned m_variationLine = 0;
     bool m_hasNoCommentEnd = false;
+    // The first move of the variation being read is still to come.
+    bool m_isVariationMoveWanted = false;
     // Where the word being read begins.
     Place m_token;
     GameText m_game;
@@ -651,6 +704,9 @@ bool PgnReader::readGame(std::size_t index, PgnGame& game, std::string& error) c
     ChessBoard board = read.m_start.m_board;
     int color = read.m_start.m_sideToMove;
     int number = read.m_start.m_fullMoveNumber;
+    read.m_annotations.m_startScore = readEval(text.m_startEvalComment);
+    std::optional<WhiteScore> scoreBefore = read.m_annotations.m_startScore;
+    bool isAnnotated = scoreBefore.has_value();
     for (const Word& word : text.m_moves) {
         Move<Board2D::Coords> move;
         if (!readSan(word.m_text, board, color, move, reason)) {
@@ -658,12 +714,26 @@ bool PgnReader::readGame(std::size_t index, PgnGame& game, std::string& error) c
                 m_name, word.m_line, turnOf(color, number) + " " + HistorySaver::quote(word.m_text) + " " + reason);
             return false;
         }
+        MoveAnnotation annotation =
+            readAnnotation(word.m_nag, word.m_evalComment, word.m_variationMove, board, color);
+        // Scores before and after the move judge it as an analysis here does, whatever its glyph.
+        if (scoreBefore && annotation.m_score)
+            annotation.m_judgement = judgeMove(*scoreBefore, *annotation.m_score, color);
+        // Only a move judged worse has a better one; other variations are other lines of play.
+        if (annotation.m_judgement == MoveJudgement::Good)
+            annotation.m_betterMove.reset();
+        scoreBefore = annotation.m_score;
+        isAnnotated = isAnnotated || annotation.m_score || annotation.m_betterMove
+                   || annotation.m_judgement != MoveJudgement::Good;
+        read.m_annotations.m_moves.push_back(annotation);
         playLegalMove(board, move);
         read.m_moves.push_back(move);
         if (color == Black)
             ++number;
         color = 1 - color;
     }
+    if (!isAnnotated)
+        read.m_annotations = GameAnnotations();
     const std::string tagResult = text.m_tags.get("Result");
     read.m_result = !text.m_result.empty() ? text.m_result : isResult(tagResult) ? tagResult : "*";
     game = std::move(read);

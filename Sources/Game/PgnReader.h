@@ -12,11 +12,13 @@
 // Reads PGN as chess programs write it: any number of games, each its tag
 // pairs then its moves; comments in braces or after a semicolon, variations
 // in parentheses (nested too), annotation glyphs ($1), move numbers (1. and
-// 1...) and lines starting with % are passed over; a game may lack its
-// result. CR, LF and CRLF each end a line. The file is first indexed, a
-// block at a time: for each game, where its text lies and the tags that
-// tell it apart, so that a person can choose one; only that game's text is
-// read again, its moves checked and replayed. A bare result, without a tag
+// 1...) and lines starting with % are passed over, but for what an analysis
+// writes of the main line's moves: scores in [%eval …] comments, the glyphs
+// $6, $2 and $4 and the first move of a variation, kept as the game's
+// annotations. A game may lack its result. CR, LF and CRLF each end a
+// line. The file is first indexed, a block at a time: for each game, where
+// its text lies and the tags that tell it apart, so that a person can choose
+// one; only that game's text is read again, its moves checked and replayed. A bare result, without a tag
 // or a move, is no game. A game whose text is damaged is kept, with the
 // reason, and the reading goes on with the next game.
 class PgnReader
@@ -68,6 +70,11 @@ private:
     {
         std::string m_text;
         unsigned m_line = 0;
+        // What an analysis added after the move: its glyph's number, a
+        // comment with a score, the first move of the variation that follows.
+        int m_nag = 0;
+        std::string m_evalComment;
+        std::string m_variationMove;
     };
     // Where a game's text lies: from its first tag, move or damage to the
     // end of its last word, the line and whether only blanks come before it
@@ -87,6 +94,8 @@ private:
         std::size_t m_tagCount = 0;
         unsigned m_fenLine = 0;
         std::vector<Word> m_moves;
+        // A comment with a score before the first move.
+        std::string m_startEvalComment;
         // Empty when the game has no result mark.
         std::string m_result;
         // Empty for a sound game.

@@ -132,3 +132,12 @@ void Qt2DDisplay::layoutScene()
     // widget's size is right even before it is first shown.
     m_scene.setGeometry(Qt2DGeometry(m_orientation, size()));
 }
+
+void Qt2DDisplay::showArrows(Qt2DArrows::Layer layer, const QList<CMove>& moves)
+{
+    QList<Qt2DArrows::Arrow> arrows;
+    for (const CMove& move : moves)
+        arrows.append({move.m_start, move.m_end});
+    if (arrows != m_scene.getArrows().get(layer))
+        m_scene.getArrows().show(layer, arrows);
+}

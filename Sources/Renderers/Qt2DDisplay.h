@@ -65,6 +65,9 @@ public:
     const Qt2DMarks& getMarks() const { return m_scene.getMarks(); }
     // An invalid move clears the mark.
     void markSuggestion(const CMove& move) { m_scene.markSuggestion(move); }
+    // An arrow of that layer for each move; none clears the layer.
+    void showArrows(Qt2DArrows::Layer layer, const QList<CMove>& moves);
+    const Qt2DArrows& getArrows() const { return m_scene.getArrows(); }
 
 signals:
     void movePlayed(Move<ChessBoard::Coords> move);

@@ -37,7 +37,7 @@ QString imagePath(int type, int color)
 }
 
 Qt2DScene::Qt2DScene(QObject* pParent)
-    : QGraphicsScene(pParent), m_pauseCover(new Qt2DPauseCover()), m_board(this), m_marks(this)
+    : QGraphicsScene(pParent), m_pauseCover(new Qt2DPauseCover()), m_board(this), m_marks(this), m_arrows(this)
 {
     connect(&m_animation, &Qt2DAnimation::finished, this, &Qt2DScene::redraw);
     addItem(m_pauseCover);
@@ -116,6 +116,7 @@ void Qt2DScene::setGeometry(const Qt2DGeometry& geometry)
     m_pauseCover->cover(geometry.getSceneRect());
     m_board.draw(geometry);
     m_marks.setGeometry(geometry);
+    m_arrows.setGeometry(geometry);
     // A piece carried across a resize goes home with the others.
     m_press = Press();
     redraw();

@@ -7,6 +7,7 @@
 #include "Qt2DAnimation.h"
 #include "Qt2DBoardDrawing.h"
 #include "Qt2DGeometry.h"
+#include "Qt2DArrows.h"
 #include "Qt2DMarks.h"
 
 #include <QGraphicsScene>
@@ -76,6 +77,8 @@ public:
 
     Qt2DPiece* getPieceOn(const Coords2D& square) const;
     const Qt2DMarks& getMarks() const { return m_marks; }
+    Qt2DArrows& getArrows() { return m_arrows; }
+    const Qt2DArrows& getArrows() const { return m_arrows; }
 
 signals:
     void movePlayed(CMove move);
@@ -143,6 +146,7 @@ private:
     Qt2DGeometry m_geometry;
     Qt2DBoardDrawing m_board;
     Qt2DMarks m_marks;
+    Qt2DArrows m_arrows;
     Qt2DAnimation m_animation;
     std::array<Qt2DPiece*, 64> m_pieces{};
     std::array<QSvgRenderer*, 2 * (King + 1)> m_renderers{};

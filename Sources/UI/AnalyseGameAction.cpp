@@ -3,9 +3,6 @@
 #include "Controlers/QtEngineProcessFactory.h"
 #include "Controlers/QtGameAnalyser.h"
 #include "EvaluationGraph.h"
-#include "Game/LegalMove.h"
-#include "Game/MoveText.h"
-#include "Game/San.h"
 #include "MoveListDock.h"
 #include "MoveListModel.h"
 #include "PositionAnalysis.h"
@@ -18,25 +15,16 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace
 {
 QString counted(int count, const QString& one, const QString& many)
 {
     return QStringLiteral("%1 %2").arg(count).arg(count == 1 ? one : many);
-}
-
-// The engine's move in standard notation, empty when it is no legal move there.
-QString sanOf(const std::string& move, const FenPosition& position)
-{
-    if (move.size() < 4)
-        return {};
-    const ChessBoard& board = position.m_board;
-    const Piece& piece = board.getPiece(parseMove(move, position.m_sideToMove).m_start);
-    if (!piece.m_isOccupied || piece.m_color != position.m_sideToMove)
-        return {};
-    return QString::fromStdString(writeSan(board, parseMove(move, position.m_sideToMove)));
 }
 }
 
@@ -82,7 +70,8 @@ void AnalyseGameAction::follow(MoveListModel* pRecord)
         disconnect(m_record, nullptr, this, nullptr);
     m_record = pRecord;
     m_graphDock->hide();
-    m_graph->setScores({});
+    // Once the window has laid out the game's board and list beside which it goes.
+    QTimer::singleShot(0, this, &AnalyseGameAction::showReview);
     const auto enable = [this] { m_action->setEnabled(m_record && m_record->getMoveCount() > 0 && !m_analyser); };
     if (pRecord) {
         connect(pRecord, &MoveListModel::rowsInserted, this, enable);
@@ -124,7 +113,7 @@ void AnalyseGameAction::analyse(int millisecondsEach, const EngineChoice& engine
         m_progress->setMaximum(total);
         m_progress->setValue(done);
     });
-    connect(m_analyser.get(), &QtGameAnalyser::finished, this, &AnalyseGameAction::showReview);
+    connect(m_analyser.get(), &QtGameAnalyser::finished, this, &AnalyseGameAction::keepReview);
     connect(m_analyser.get(), &QtGameAnalyser::failed, this, [this](const QString& reason) {
         cancel();
         emit statusChanged(tr("The analysis stopped: %1").arg(reason));
@@ -160,22 +149,36 @@ void AnalyseGameAction::cancel()
     m_action->setEnabled(m_record && m_record->getMoveCount() > 0);
 }
 
-void AnalyseGameAction::showReview(const std::vector<WhiteScore>& scores, const std::vector<std::string>& bestMoves)
+void AnalyseGameAction::keepReview(const std::vector<WhiteScore>& scores, const std::vector<std::string>& bestMoves)
 {
     cancel();
     if (!m_record || m_positions.empty())
         return;
-    const GameReview review = reviewGame(scores, m_positions.front().m_sideToMove);
-    std::vector<MoveListModel::Annotation> annotations;
-    for (std::size_t ply = 0; ply < review.moves.size(); ++ply)
-        annotations.push_back({review.moves[ply].judgement, sanOf(bestMoves[ply], m_positions[ply])});
-    m_record->setAnnotations(std::move(annotations));
+    std::vector<CMove> moves = m_record->getMoves();
+    moves.resize(m_positions.size() - 1);
+    m_record->setAnnotations(annotateGame(m_positions.front(), moves, scores, bestMoves));
+    showReview();
+    emit statusChanged(tr("The game is analysed."));
+}
+
+void AnalyseGameAction::showReview()
+{
+    const std::vector<WhiteScore> scores = m_record ? m_record->getAnnotations().getScores() : std::vector<WhiteScore>();
     m_graph->setScores(scores);
+    if (scores.empty()) {
+        m_graphDock->hide();
+        return;
+    }
+    const GameReview review = reviewGame(scores, m_record->getStartPosition().m_sideToMove);
     showShownMove();
     m_summary->setText(describe(tr("White"), review.sides[White]) + '\n' + describe(tr("Black"), review.sides[Black]));
-    m_graphDock->show();
-    m_window->resizeDocks({m_graphDock}, {220}, Qt::Vertical);
-    emit statusChanged(tr("The game is analysed."));
+    if (!m_graphDock->isVisible()) {
+        m_graphDock->show();
+        // Tall enough to read the graph, as wide as the move list it goes under.
+        m_window->resizeDocks({m_graphDock}, {std::max(220, m_window->height() / 3)}, Qt::Vertical);
+        m_window->resizeDocks({m_graphDock}, {std::max(m_moveList->width(), m_graph->sizeHint().width())},
+                              Qt::Horizontal);
+    }
 }
 
 void AnalyseGameAction::showShownMove()

@@ -27,7 +27,8 @@ class QtGameAnalyser;
 // background by the strongest engine installed, with a progress bar and
 // Cancel in the status bar while the game and the window go on. Then each
 // move is judged in the move list, and a dock under it shows the graph of
-// White's advantage (a click goes to that move) and each side's summary.
+// White's advantage (a click goes to that move) and each side's summary;
+// so too for a game whose record came with scores from its file.
 class AnalyseGameAction : public QObject
 {
     Q_OBJECT
@@ -51,7 +52,9 @@ signals:
 private:
     void ask();
     void cancel();
-    void showReview(const std::vector<WhiteScore>& scores, const std::vector<std::string>& bestMoves);
+    void keepReview(const std::vector<WhiteScore>& scores, const std::vector<std::string>& bestMoves);
+    // The graph and the summary of the record's scores; hidden without any.
+    void showReview();
     void showShownMove();
 
     QMainWindow* m_window;

@@ -26,6 +26,14 @@ double EvaluationBar::getWhiteShare() const
     return m_score ? (1 + winningChances(*m_score)) / 2 : 0.5;
 }
 
+void EvaluationBar::setWhiteAtTop(bool isWhiteAtTop)
+{
+    if (isWhiteAtTop == m_isWhiteAtTop)
+        return;
+    m_isWhiteAtTop = isWhiteAtTop;
+    update();
+}
+
 QSize EvaluationBar::sizeHint() const
 {
     return {28, 320};
@@ -37,8 +45,8 @@ void EvaluationBar::paintEvent(QPaintEvent*)
     const QRect area = rect();
     const int whiteHeight = static_cast<int>(area.height() * getWhiteShare() + 0.5);
     painter.fillRect(area, QColor(60, 60, 60));
-    painter.fillRect(QRect(area.left(), area.bottom() - whiteHeight + 1, area.width(), whiteHeight),
-                     QColor(240, 240, 240));
+    const int whiteTop = m_isWhiteAtTop ? area.top() : area.bottom() - whiteHeight + 1;
+    painter.fillRect(QRect(area.left(), whiteTop, area.width(), whiteHeight), QColor(240, 240, 240));
     if (!m_score)
         return;
     // Short enough for the bar: "+0.4", "M3".
@@ -52,6 +60,8 @@ void EvaluationBar::paintEvent(QPaintEvent*)
     font.setPointSizeF(font.pointSizeF() * 0.8);
     painter.setFont(font);
     painter.setPen(isWhiteAhead ? QColor(60, 60, 60) : QColor(240, 240, 240));
-    painter.drawText(area.adjusted(0, 4, 0, -4), Qt::AlignHCenter | (isWhiteAhead ? Qt::AlignBottom : Qt::AlignTop),
+    // At the end of the side ahead.
+    const bool isAtBottom = isWhiteAhead != m_isWhiteAtTop;
+    painter.drawText(area.adjusted(0, 4, 0, -4), Qt::AlignHCenter | (isAtBottom ? Qt::AlignBottom : Qt::AlignTop),
                      text);
 }

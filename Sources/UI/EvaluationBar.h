@@ -6,8 +6,9 @@
 
 #include <optional>
 
-// The score at a glance: a tall bar, White's share from the bottom by her
-// winning chances, the score written at the end of the side ahead.
+// The score at a glance: a tall bar, White's share by her winning chances
+// from White's end, the bottom unless set, the score written at the end of
+// the side ahead.
 class EvaluationBar : public QWidget
 {
     Q_OBJECT
@@ -19,6 +20,9 @@ public:
     void setScore(const std::optional<WhiteScore>& score);
     // White's share of the bar, from 0 to 1.
     double getWhiteShare() const;
+    // Where White's share starts: at the top to stand beside a board with White's pieces there.
+    void setWhiteAtTop(bool isWhiteAtTop);
+    bool isWhiteAtTop() const { return m_isWhiteAtTop; }
 
     QSize sizeHint() const override;
 
@@ -27,4 +31,5 @@ protected:
 
 private:
     std::optional<WhiteScore> m_score;
+    bool m_isWhiteAtTop = false;
 };

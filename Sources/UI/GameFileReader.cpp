@@ -13,6 +13,7 @@ bool GameFileReader::read(const QString& path, GameFileType type, QWidget* pPare
     m_path = path;
     m_pgnMoves.clear();
     m_tags = PgnTags();
+    m_annotations = GameAnnotations();
     m_start.reset();
     return type == GameFileType::Pgn ? readPgn(path, pParent, error) : true;
 }
@@ -48,6 +49,7 @@ bool GameFileReader::readPgn(const QString& path, QWidget* pParent, QString& err
     }
     m_pgnMoves = std::move(game.m_moves);
     m_tags = game.m_tags;
+    m_annotations = std::move(game.m_annotations);
     if (m_tags.has("FEN"))
         m_start = game.m_start;
     return true;

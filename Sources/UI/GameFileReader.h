@@ -39,6 +39,8 @@ public:
     const std::optional<FenPosition>& getStartPosition() const { return m_start; }
     // The tags of a PGN game; none for a ".chess" file.
     const PgnTags& getTags() const { return m_tags; }
+    // What an analysis wrote in a PGN game; none for a ".chess" file.
+    const GameAnnotations& getAnnotations() const { return m_annotations; }
 
 private:
     bool readPgn(const QString& path, QWidget* pParent, QString& error);
@@ -49,5 +51,6 @@ private:
     QString m_path;
     std::vector<Move<Board2D::Coords>> m_pgnMoves;
     PgnTags m_tags;
+    GameAnnotations m_annotations;
     std::optional<FenPosition> m_start;
 };

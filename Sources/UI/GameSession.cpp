@@ -42,6 +42,7 @@ GameSession::~GameSession()
 
 bool GameSession::replay(const GameFileReader& file, QString& error)
 {
+    m_record->setAnnotations(file.getAnnotations());
     return file.replayInto(*m_game, error);
 }
 
@@ -157,6 +158,7 @@ PgnGame GameSession::getPgn() const
     record.m_start = m_game->getStartPosition().value_or(standardPosition());
     record.m_moves = m_game->getMoves();
     record.setOutcome(m_game->getState());
+    record.m_annotations = m_record->getAnnotations();
     return record;
 }
 

@@ -48,14 +48,17 @@ GameWidget::GameWidget(QWidget* pParent) : QMainWindow(pParent), m_files(this)
     menuBar()->addMenu(m_gameMenu);
     m_viewMenu = new OrientationMenu(this);
     connect(m_viewMenu, &OrientationMenu::orientationChanged, this, [this] {
-        if (m_session)
+        if (m_session) {
             m_session->getView()->setOrientation(m_viewMenu->getOrientation(m_session->getSetup().players));
+            m_analysis->setOrientation(m_session->getView()->getOrientation());
+        }
     });
     menuBar()->addMenu(m_viewMenu);
     createDocks();
     m_analysis = new AnalysisViews(this, m_viewMenu, m_gameMenu, m_suggestion->getAction(), m_moveList);
     createStatusBar();
     connect(m_analysis, &AnalysisViews::statusChanged, m_status, &QLabel::setText);
+    connect(m_analysis, &AnalysisViews::takeBackRequested, this, &GameWidget::takeBack);
     showTitle();
     resize(800, 600);
 }
@@ -70,7 +73,7 @@ void GameWidget::clearGame()
     m_gameMenu->showActions(nullptr);
     m_suggestion->follow(nullptr, nullptr, {}, {});
     m_moveList->follow(nullptr, nullptr);
-    m_analysis->follow(nullptr);
+    m_analysis->follow(nullptr, nullptr, {});
     m_clockView->follow(nullptr);
     m_clockDock->hide();
     // The view is the session's to delete, after its game has stopped.
@@ -267,7 +270,7 @@ void GameWidget::showSession()
     view->setOrientation(m_viewMenu->getOrientation(m_session->getSetup().players));
     m_moveList->follow(m_session->getRecord(), view);
     m_moveList->show();
-    m_analysis->follow(m_session->getRecord());
+    m_analysis->follow(m_session->getRecord(), view, m_session->getSetup().players);
     m_clockView->follow(m_session->getClock());
     m_clockDock->setVisible(m_session->getClock() != nullptr);
     const GameSetup& setup = m_session->getSetup();

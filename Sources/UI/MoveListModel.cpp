@@ -39,16 +39,19 @@ QVariant MoveListModel::data(const QModelIndex& index, int role) const
     const int ply = plyAt(index);
     if (ply < 0)
         return QVariant();
-    const MoveJudgement judgement =
-        ply < static_cast<int>(m_annotations.size()) ? m_annotations[ply].judgement : MoveJudgement::Good;
+    const MoveJudgement judgement = ply < static_cast<int>(m_annotations.m_moves.size())
+                                      ? m_annotations.m_moves[ply].m_judgement
+                                      : MoveJudgement::Good;
     if (role == Qt::DisplayRole)
         return m_entries[ply].m_san + QString::fromStdString(glyphOf(judgement));
     if (role == Qt::ForegroundRole && judgement != MoveJudgement::Good)
         return judgement == MoveJudgement::Blunder  ? QColor(200, 0, 0)
              : judgement == MoveJudgement::Mistake  ? QColor(220, 110, 0)
                                                     : QColor(170, 140, 0);
-    if (role == Qt::ToolTipRole && judgement != MoveJudgement::Good && !m_annotations[ply].betterMove.isEmpty())
-        return tr("%1 was better").arg(m_annotations[ply].betterMove);
+    if (role == Qt::ToolTipRole && judgement != MoveJudgement::Good && getBetterMove(ply)) {
+        const ChessBoard& before = ply == 0 ? m_start.m_board : m_entries[ply - 1].m_position;
+        return tr("%1 was better").arg(QString::fromStdString(writeSan(before, *getBetterMove(ply))));
+    }
     if (role == Qt::FontRole && ply == getMoveCount() - 1) {
         QFont font;
         font.setBold(true);
@@ -143,7 +146,14 @@ void MoveListModel::addMove(const CMove& move, const ChessBoard& before, const C
         emit dataChanged(indexOf(ply - 1), indexOf(ply - 1), {Qt::FontRole});
 }
 
-void MoveListModel::setAnnotations(std::vector<Annotation> annotations)
+std::optional<CMove> MoveListModel::getBetterMove(int ply) const
+{
+    if (ply < 0 || ply >= static_cast<int>(m_annotations.m_moves.size()))
+        return std::nullopt;
+    return m_annotations.m_moves[ply].m_betterMove;
+}
+
+void MoveListModel::setAnnotations(GameAnnotations annotations)
 {
     m_annotations = std::move(annotations);
     if (!m_entries.empty())

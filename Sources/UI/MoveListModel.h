@@ -3,6 +3,7 @@
 #include "Game/Boards/ChessBoard.h"
 #include "Game/Fen.h"
 #include "Game/FenWriter.h"
+#include "Game/GameAnnotations.h"
 #include "Game/GameState.h"
 #include "Game/MoveJudgement.h"
 #include "Renderers/CMove.h"
@@ -11,6 +12,7 @@
 #include <QString>
 
 #include <deque>
+#include <optional>
 #include <vector>
 
 // The moves of one game as players write them, a full move a row: White's
@@ -33,14 +35,6 @@ public:
         GameState m_state;
         // Half moves since the last capture or pawn move, as FEN counts them.
         int m_halfMoveClock = 0;
-    };
-
-    // What an analysis made of a move.
-    struct Annotation
-    {
-        MoveJudgement judgement = MoveJudgement::Good;
-        // The engine's move in standard notation, for a move judged worse than good.
-        QString betterMove;
     };
 
     explicit MoveListModel(QObject* pParent = nullptr);
@@ -66,10 +60,13 @@ public:
     // The position after that move, or the start for -1.
     FenPosition getPosition(int ply) const;
     std::vector<CMove> getMoves() const;
-    // One for each move from the first, or fewer: each move judged is
-    // written with its glyph ("Qxb7??"), in the colour of its judgement,
+    // For the moves from the first, the moves to come too: each move judged
+    // is written with its glyph ("Qxb7??"), in the colour of its judgement,
     // with the better move as its tooltip.
-    void setAnnotations(std::vector<Annotation> annotations);
+    void setAnnotations(GameAnnotations annotations);
+    const GameAnnotations& getAnnotations() const { return m_annotations; }
+    // What the analysis found better than that move, if anything.
+    std::optional<CMove> getBetterMove(int ply) const;
 
 public slots:
     // A move the game accepted, with the positions before and after it and
@@ -83,5 +80,5 @@ private:
     FenPosition m_start = standardPosition();
     // A deque, so that a long game's positions are never copied as it grows.
     std::deque<Entry> m_entries;
-    std::vector<Annotation> m_annotations;
+    GameAnnotations m_annotations;
 };

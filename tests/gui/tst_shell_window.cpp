@@ -103,7 +103,7 @@ void WindowTest::firstWindowSaysHowToStart()
     QCOMPARE(titles, (QStringList{"&Game", "&View"}));
     QCOMPARE(entries(menu(window, "&Game")),
              (QStringList{"&New Game", "New Game From Pos&ition…", "&Engines…", "-", "&Load", "&Save", "-",
-                          "&Take Back", "&Analyse Game…", "Suggest a &Move", "&Resign", "Offer a &Draw", "&Pause", "Re&match", "-",
+                          "&Take Back", "&Analyse Game…", "&Coach", "Suggest a &Move", "&Resign", "Offer a &Draw", "&Pause", "Re&match", "-",
                           "Copy &PGN", "Copy &FEN", "-", "&Quit"}));
     QVERIFY(menuAction(window, "&New Game")->isEnabled());
     QVERIFY(menuAction(window, "New Game From Pos&ition…")->isEnabled());
@@ -164,7 +164,7 @@ void WindowTest::viewMenuTurnsTheBoard()
     GameWidget& window = *m_window;
     ModalAnswerer& answerer = *m_answerer;
     const QStringList choices{"My side at the bottom", "As set up", "White at the bottom", "Black at the bottom"};
-    QCOMPARE(entries(menu(window, "&View")), (choices + QStringList{"-", "&Analysis", "&Evaluation Bar"}));
+    QCOMPARE(entries(menu(window, "&View")), (choices + QStringList{"-", "&Analysis", "&Evaluation Bar", "Show Best Move &Arrow"}));
     QActionGroup* group = menuAction(window, choices[0])->actionGroup();
     QVERIFY(group && group->isExclusive());
     for (const QString& choice : choices) {
