@@ -119,14 +119,8 @@ void MoveListDock::showOutcome(const GameState& state)
 
 void MoveListDock::showOpening()
 {
-    // The last known position the game reached names it, from the last move back.
-    const Opening* opening = nullptr;
-    if (m_record) {
-        for (int ply = m_record->getMoveCount() - 1; ply >= -1 && !opening; --ply) {
-            const FenPosition position = m_record->getPosition(ply);
-            opening = OpeningTable::getBuiltIn().find(position.m_board, position.m_sideToMove);
-        }
-    }
+    const Opening* opening =
+        m_record ? OpeningTable::getBuiltIn().findDeepest(m_record->getStartPosition(), m_record->getMoves()) : nullptr;
     m_opening->setVisible(opening != nullptr);
     m_opening->setText(opening ? QString::fromStdString(opening->describe()) : QString());
 }
