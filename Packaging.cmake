@@ -10,6 +10,7 @@ set(CPACK_PACKAGE_DESCRIPTION
 against the GNU Chess engine, or for the engine against itself. Every move is
 judged by the full rules of chess, and games can be saved and continued later.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 # The build keeps its debugging information; the package need not.
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

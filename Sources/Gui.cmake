@@ -44,6 +44,8 @@ target_link_libraries(sixtyfour-gui PUBLIC sixtyfour-core sixtyfour-uci Qt6::Cor
 file(RELATIVE_PATH bridgeFromProgram ${CMAKE_INSTALL_FULL_BINDIR} ${SIXTYFOUR_BRIDGE_INSTALL_FULL_PATH})
 set_source_files_properties(WorkingFolder.cpp PROPERTIES
   COMPILE_DEFINITIONS SIXTYFOUR_BRIDGE_FROM_PROGRAM="${bridgeFromProgram}")
+# The About box names the version being built.
+set_source_files_properties(UI/HelpMenu.cpp PROPERTIES COMPILE_DEFINITIONS SIXTYFOUR_VERSION="${PROJECT_VERSION}")
 
 add_executable(sixtyfour main.cpp)
 target_link_libraries(sixtyfour PRIVATE sixtyfour-gui)

@@ -5,6 +5,7 @@
 #include "Game/GameLauncher.h"
 #include "Game/History.h"
 #include "Game/HistorySaver.h"
+#include "Game/OpeningTable.h"
 #include "GameFileReader.h"
 #include "GameFileType.h"
 #include "MoveListModel.h"
@@ -159,6 +160,11 @@ PgnGame GameSession::getPgn() const
     record.m_moves = m_game->getMoves();
     record.setOutcome(m_game->getState());
     record.m_annotations = m_record->getAnnotations();
+    // The opening the game reached, as game collections index it.
+    if (const Opening* opening = OpeningTable::getBuiltIn().findDeepest(record.m_start, record.m_moves)) {
+        record.m_tags.set("ECO", opening->m_eco);
+        record.m_tags.set("Opening", opening->m_name);
+    }
     return record;
 }
 

@@ -3,10 +3,12 @@
 #include "AnalysisViews.h"
 #include "ClockView.h"
 #include "EnginesDialog.h"
+#include "FullScreenAction.h"
 #include "Game/FenWriter.h"
 #include "GameMenu.h"
 #include "GameSession.h"
 #include "GameWording.h"
+#include "HelpMenu.h"
 #include "MoveListDock.h"
 #include "MoveListModel.h"
 #include "NewGameDialog.h"
@@ -56,6 +58,9 @@ GameWidget::GameWidget(QWidget* pParent) : QMainWindow(pParent), m_files(this)
     menuBar()->addMenu(m_viewMenu);
     createDocks();
     m_analysis = new AnalysisViews(this, m_viewMenu, m_gameMenu, m_suggestion->getAction(), m_moveList);
+    m_viewMenu->addSeparator();
+    m_viewMenu->addAction(new FullScreenAction(this));
+    menuBar()->addMenu(new HelpMenu(this));
     createStatusBar();
     connect(m_analysis, &AnalysisViews::statusChanged, m_status, &QLabel::setText);
     connect(m_analysis, &AnalysisViews::takeBackRequested, this, &GameWidget::takeBack);

@@ -22,7 +22,7 @@ class QLabel;
 class SuggestMoveAction;
 struct GameState;
 
-// The main window: the "&Game" and "&View" menus, the board of the current
+// The main window: the "&Game", "&View" and "&Help" menus, the board of the current
 // game with its move list and clock beside it, and the status bar that says
 // where the game stands. The game itself lives in a session the window
 // creates from the New Game dialog or a loaded file and only shows; the

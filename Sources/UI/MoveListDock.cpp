@@ -4,6 +4,7 @@
 #include "MoveListView.h"
 #include "Renderers/Qt2DDisplay.h"
 
+#include "Game/OpeningTable.h"
 #include "Game/Pgn.h"
 #include "GameWording.h"
 
@@ -12,17 +13,22 @@
 #include <QVBoxLayout>
 
 MoveListDock::MoveListDock(QWidget* pParent)
-    : QDockWidget(tr("Moves"), pParent), m_view(new MoveListView(this)), m_outcome(new QLabel(this))
+    : QDockWidget(tr("Moves"), pParent), m_opening(new QLabel(this)), m_view(new MoveListView(this)),
+      m_outcome(new QLabel(this))
 {
     setObjectName(QStringLiteral("moveListDock"));
     // Nothing brings a closed list back, and a floating one hides the board.
     setFeatures(QDockWidget::DockWidgetMovable);
+    m_opening->setObjectName(QStringLiteral("openingName"));
+    m_opening->setWordWrap(true);
+    m_opening->hide();
     m_outcome->setObjectName(QStringLiteral("gameOutcome"));
     m_outcome->setWordWrap(true);
     m_outcome->hide();
     auto* content = new QWidget(this);
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_opening);
     layout->addWidget(m_view);
     layout->addWidget(m_outcome);
     setWidget(content);
@@ -41,6 +47,7 @@ void MoveListDock::follow(MoveListModel* pRecord, Qt2DDisplay* pDisplay)
     m_view->setModel(pRecord);
     delete pOldSelection;
     showOutcome(GameState());
+    showOpening();
     if (pDisplay) {
         connect(pDisplay, &Qt2DDisplay::stateChanged, this, &MoveListDock::showOutcome);
         showOutcome(pDisplay->getState());
@@ -51,6 +58,8 @@ void MoveListDock::follow(MoveListModel* pRecord, Qt2DDisplay* pDisplay)
         return;
     connect(pRecord, &MoveListModel::rowsInserted, this, &MoveListDock::followLastMove);
     connect(pRecord, &MoveListModel::dataChanged, this, &MoveListDock::followLastMove);
+    connect(pRecord, &MoveListModel::rowsInserted, this, &MoveListDock::showOpening);
+    connect(pRecord, &MoveListModel::dataChanged, this, &MoveListDock::showOpening);
     followLastMove();
 }
 
@@ -106,4 +115,12 @@ void MoveListDock::showOutcome(const GameState& state)
         return;
     const QString result = state.isDraw() ? QStringLiteral("½-½") : QString::fromStdString(resultOf(state));
     m_outcome->setText(tr("%1  %2").arg(result, GameWording::getOutcome(state)));
+}
+
+void MoveListDock::showOpening()
+{
+    const Opening* opening =
+        m_record ? OpeningTable::getBuiltIn().findDeepest(m_record->getStartPosition(), m_record->getMoves()) : nullptr;
+    m_opening->setVisible(opening != nullptr);
+    m_opening->setText(opening ? QString::fromStdString(opening->describe()) : QString());
 }

@@ -15,7 +15,8 @@ class Qt2DDisplay;
 // keeping the last move chosen and in sight; a move the person picks (a
 // click, the arrow keys, Home) shows the board as it stood after that move,
 // read-only, while the game goes on. End, or the last move, returns to the
-// game. Under the moves, the result of a game that is over, with its reason.
+// game. Above the moves, the name of the opening the game has reached;
+// under them, the result of a game that is over, with its reason.
 class MoveListDock : public QDockWidget
 {
     Q_OBJECT
@@ -42,7 +43,9 @@ private:
     void followLastMove();
     bool isReviewing() const;
     void showOutcome(const GameState& state);
+    void showOpening();
 
+    QLabel* m_opening;
     MoveListView* m_view;
     QLabel* m_outcome;
     QPointer<MoveListModel> m_record;

@@ -87,6 +87,12 @@ QString casualTags(const QString& result, const QString& termination = QString()
         + end;
 }
 
+// The tags of the opening the game reached, which follow the others.
+QString openingTags(const QString& eco, const QString& name)
+{
+    return QStringLiteral("[ECO \"%1\"]\n[Opening \"%2\"]\n").arg(eco, name);
+}
+
 }
 
 class RecordTest : public QObject, public WindowFixture
@@ -360,16 +366,18 @@ void RecordTest::pgnSavedByUsLoadsBackIdentical_data()
     QTest::addColumn<QString>("movetext");
     QTest::addColumn<QString>("outcome");
     QTest::addColumn<QString>("termination");
+    QTest::addColumn<QString>("opening");
     QTest::newRow("castled, going on")
         << QList<PlayedMove>{{"e2", "e4", White, Pawn},   {"e7", "e5", Black, Pawn},  {"g1", "f3", White, Knight},
                              {"b8", "c6", Black, Knight}, {"f1", "c4", White, Bishop}, {"g8", "f6", Black, Knight},
                              {"e1", "g1", White, King},   {"f8", "c5", Black, Bishop}}
-        << "1. e4 e5 2. Nf3 Nc6 3. Bc4 Nf6 4. O-O Bc5 *" << "" << "";
+        << "1. e4 e5 2. Nf3 Nc6 3. Bc4 Nf6 4. O-O Bc5 *" << "" << ""
+        << openingTags("C55", "Italian Game: Two Knights Defence");
     QTest::newRow("mate") << QList<PlayedMove>{{"f2", "f3", White, Pawn},
                                                {"e7", "e5", Black, Pawn},
                                                {"g2", "g4", White, Pawn},
                                                {"d8", "h4", Black, Queen}}
-                          << "1. f3 e5 2. g4 Qh4# 0-1" << "Black wins by checkmate" << "checkmate";
+                          << "1. f3 e5 2. g4 Qh4# 0-1" << "Black wins by checkmate" << "checkmate" << "";
 }
 
 void RecordTest::pgnSavedByUsLoadsBackIdentical()
@@ -378,6 +386,7 @@ void RecordTest::pgnSavedByUsLoadsBackIdentical()
     QFETCH(QString, movetext);
     QFETCH(QString, outcome);
     QFETCH(QString, termination);
+    QFETCH(QString, opening);
     QVERIFY(startGame());
     QVERIFY(playAll(moves));
     QTableView* list = moveList(*m_window);
@@ -387,7 +396,7 @@ void RecordTest::pgnSavedByUsLoadsBackIdentical()
     // Typed without an extension: PGN chosen in the dialog gives it ".pgn".
     const QByteArray saved = save(QStringLiteral("game"), QStringLiteral("game.pgn"), pgnFilter);
     const QString result = movetext.section(QLatin1Char(' '), -1);
-    QCOMPARE(QString::fromUtf8(saved), casualTags(result, termination) + "\n" + movetext + "\n");
+    QCOMPARE(QString::fromUtf8(saved), casualTags(result, termination) + opening + "\n" + movetext + "\n");
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Player vs Player — game.pgn"));
 
     QVERIFY(startGame());
@@ -597,14 +606,16 @@ void RecordTest::copiesTheGameAndTheShownPosition()
     copyFen->trigger();
     QCOMPARE(clipboardText(), QStringLiteral("rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 1 2"));
     copyPgn->trigger();
-    QCOMPARE(clipboardText(), casualTags(QStringLiteral("*")) + QStringLiteral("\n1. e4 e5 2. Nf3 *\n"));
+    QCOMPARE(clipboardText(), casualTags(QStringLiteral("*")) + openingTags("C40", "King's Knight Opening")
+                                  + QStringLiteral("\n1. e4 e5 2. Nf3 *\n"));
 
     // Under review, the position shown; the game is the whole game.
     clickMove(list, 0);
     copyFen->trigger();
     QCOMPARE(clipboardText(), QStringLiteral("rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1"));
     copyPgn->trigger();
-    QCOMPARE(clipboardText(), casualTags(QStringLiteral("*")) + QStringLiteral("\n1. e4 e5 2. Nf3 *\n"));
+    QCOMPARE(clipboardText(), casualTags(QStringLiteral("*")) + openingTags("C40", "King's Knight Opening")
+                                  + QStringLiteral("\n1. e4 e5 2. Nf3 *\n"));
 }
 
 REGISTER_QT_TEST(tst_record, RecordTest)

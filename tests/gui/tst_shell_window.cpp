@@ -100,7 +100,7 @@ void WindowTest::firstWindowSaysHowToStart()
     QStringList titles;
     for (const QAction* action : window.menuBar()->actions())
         titles.append(action->text());
-    QCOMPARE(titles, (QStringList{"&Game", "&View"}));
+    QCOMPARE(titles, (QStringList{"&Game", "&View", "&Help"}));
     QCOMPARE(entries(menu(window, "&Game")),
              (QStringList{"&New Game", "New Game From Pos&ition…", "&Engines…", "-", "&Load", "&Save", "-",
                           "&Take Back", "&Analyse Game…", "&Coach", "Suggest a &Move", "&Resign", "Offer a &Draw", "&Pause", "Re&match", "-",
@@ -164,7 +164,8 @@ void WindowTest::viewMenuTurnsTheBoard()
     GameWidget& window = *m_window;
     ModalAnswerer& answerer = *m_answerer;
     const QStringList choices{"My side at the bottom", "As set up", "White at the bottom", "Black at the bottom"};
-    QCOMPARE(entries(menu(window, "&View")), (choices + QStringList{"-", "&Analysis", "&Evaluation Bar", "Show Best Move &Arrow"}));
+    QCOMPARE(entries(menu(window, "&View")),
+             (choices + QStringList{"-", "&Analysis", "&Evaluation Bar", "Show Best Move &Arrow", "-", "&Full Screen"}));
     QActionGroup* group = menuAction(window, choices[0])->actionGroup();
     QVERIFY(group && group->isExclusive());
     for (const QString& choice : choices) {
