@@ -63,23 +63,54 @@ private:
     std::size_t m_lineLength = 0;
 };
 
+// A comment in braces, word by word so that it wraps with the moves. A
+// brace would end it, and a line end or control character has no place in
+// it. Whether there was anything to write.
+bool addComment(LineWrapper& wrapper, const std::string& comment)
+{
+    std::vector<std::string> words;
+    std::string word;
+    for (char c : comment + ' ') {
+        if (c == ' ' || static_cast<unsigned char>(c) < 0x20) {
+            if (!word.empty())
+                words.push_back(word);
+            word.clear();
+        } else {
+            word += c == '}' ? ')' : c;
+        }
+    }
+    if (words.empty())
+        return false;
+    words.front().insert(0, "{");
+    words.back() += '}';
+    for (const std::string& each : words)
+        wrapper.add(each);
+    return true;
+}
+
 std::string movetextOf(const PgnGame& game)
 {
     LineWrapper wrapper;
     ChessBoard board = game.m_start.m_board;
     int side = game.m_start.m_sideToMove;
     int number = game.m_start.m_fullMoveNumber;
+    const auto addCommentAfter = [&game, &wrapper](std::size_t played) {
+        const auto found = game.m_comments.find(played);
+        return found != game.m_comments.end() && addComment(wrapper, found->second);
+    };
+    bool isAfterComment = addCommentAfter(0);
     for (std::size_t i = 0; i < game.m_moves.size(); ++i) {
         const std::string san = writeSan(board, game.m_moves[i]);
         assert(!san.empty() && game.m_moves[i].m_color == side);
         // A number before each of White's moves, and before Black's when
-        // it opens the movetext.
+        // it opens the movetext or follows a comment.
         if (side == White)
             wrapper.add(std::to_string(number) + ". " + san);
-        else if (i == 0)
+        else if (i == 0 || isAfterComment)
             wrapper.add(std::to_string(number) + "... " + san);
         else
             wrapper.add(san);
+        isAfterComment = addCommentAfter(i + 1);
         playLegalMove(board, game.m_moves[i]);
         if (side == Black)
             ++number;

@@ -93,10 +93,14 @@ private:
         }
         const bool isLineStart = m_isLineStart;
         m_isLineStart = false;
-        if ((c == '%' && isLineStart) || c == ';') {
+        if (c == '%' && isLineStart) {
             skipLine();
+        } else if (c == ';') {
+            const std::size_t start = m_at + 1;
+            skipLine();
+            keepComment(m_text.substr(start, m_at - start));
         } else if (c == '{') {
-            skipComment();
+            readComment();
         } else if (c == '(') {
             if (m_depth++ == 0)
                 m_variationLine = m_line;
@@ -232,18 +236,43 @@ private:
         return true;
     }
 
-    void skipComment()
+    void readComment()
     {
         const unsigned line = m_line;
         const std::size_t end = m_text.find('}', m_at);
         if (end == std::string::npos)
             return damageLine(line, "a comment in braces is not closed");
+        const std::size_t start = m_at + 1;
         while (m_at <= end) {
             if (isLineEnd(m_text[m_at]))
                 endLine();
             else
                 ++m_at;
         }
+        keepComment(m_text.substr(start, end - start));
+    }
+
+    // A comment of the game's own moves goes with the last move read, its
+    // blanks and line ends made single blanks; one in a variation, or
+    // outside any game, is passed over.
+    void keepComment(const std::string& text)
+    {
+        if (m_depth > 0 || !m_isStarted)
+            return;
+        std::string comment;
+        for (char c : text) {
+            const bool isSpace = isBlank(c) || isLineEnd(c);
+            if (!isSpace)
+                comment += c;
+            else if (!comment.empty() && comment.back() != ' ')
+                comment += ' ';
+        }
+        if (!comment.empty() && comment.back() == ' ')
+            comment.pop_back();
+        if (comment.empty())
+            return;
+        std::string& kept = m_game.m_comments[m_game.m_moves.size()];
+        kept += (kept.empty() ? "" : " ") + comment;
     }
 
     void endLine()
@@ -407,6 +436,7 @@ bool PgnReader::readGame(std::size_t index, PgnGame& game, std::string& error) c
     }
     PgnGame read;
     read.m_tags = text.m_tags;
+    read.m_comments = text.m_comments;
     std::string reason;
     std::vector<std::string> dropped;
     if (text.m_tags.has("FEN") && !readFen(text.m_tags.get("FEN"), read.m_start, reason, &dropped)) {

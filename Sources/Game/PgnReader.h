@@ -3,13 +3,15 @@
 #include "Game/Pgn.h"
 
 #include <cstddef>
+#include <map>
 #include <string>
 #include <vector>
 
 // Reads PGN as chess programs write it: any number of games, each its tag
-// pairs then its moves; comments in braces or after a semicolon, variations
-// in parentheses (nested too), annotation glyphs ($1), move numbers (1. and
-// 1...) and lines starting with % are passed over; a game may lack its
+// pairs then its moves; the comments in braces or after a semicolon are kept
+// with the moves they follow; variations in parentheses (nested too, with
+// their comments), annotation glyphs ($1), move numbers (1. and 1...) and
+// lines starting with % are passed over; a game may lack its
 // result. CR, LF and CRLF each end a line. The file is first split into
 // games, so that a person can choose one by its tags; only that game's
 // moves are then checked and replayed. A game whose text is damaged is
@@ -63,6 +65,7 @@ private:
         PgnTags m_tags;
         unsigned m_fenLine = 0;
         std::vector<Word> m_moves;
+        std::map<std::size_t, std::string> m_comments;
         // Empty when the game has no result mark.
         std::string m_result;
         // Empty for a sound game.

@@ -12,6 +12,8 @@ bool GameFileReader::read(const QString& path, GameFileType type, QWidget* pPare
     m_path = path;
     m_pgnMoves.clear();
     m_tags = PgnTags();
+    m_result = "*";
+    m_comments.clear();
     m_start.reset();
     return type == GameFileType::Pgn ? readPgn(path, pParent, error) : true;
 }
@@ -49,6 +51,8 @@ bool GameFileReader::readPgn(const QString& path, QWidget* pParent, QString& err
     }
     m_pgnMoves = std::move(game.m_moves);
     m_tags = game.m_tags;
+    m_result = game.m_result;
+    m_comments = std::move(game.m_comments);
     if (m_tags.has("FEN"))
         m_start = game.m_start;
     return true;

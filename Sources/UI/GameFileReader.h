@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <cstddef>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +41,11 @@ public:
     const std::optional<FenPosition>& getStartPosition() const { return m_start; }
     // The tags of a PGN game; none for a ".chess" file.
     const PgnTags& getTags() const { return m_tags; }
+    // How a PGN game ended, as its file says: "1-0", "0-1", "1/2-1/2", or
+    // "*" for a game that goes on, and a ".chess" file's.
+    const std::string& getResult() const { return m_result; }
+    // The comments of a PGN game, as PgnGame keeps them.
+    const std::map<std::size_t, std::string>& getComments() const { return m_comments; }
 
 private:
     bool readPgn(const QString& path, QWidget* pParent, QString& error);
@@ -49,5 +56,7 @@ private:
     QString m_path;
     std::vector<Move<Board2D::Coords>> m_pgnMoves;
     PgnTags m_tags;
+    std::string m_result = "*";
+    std::map<std::size_t, std::string> m_comments;
     std::optional<FenPosition> m_start;
 };
