@@ -20,6 +20,16 @@ namespace {
 const QList<BoardOrientation> legalMoveOrientations{BoardOrientation::AsSetUp, BoardOrientation::WhiteAtBottom,
                                                     BoardOrientation::BlackAtBottom};
 
+const char* orientationName(BoardOrientation orientation)
+{
+    switch (orientation) {
+    case BoardOrientation::AsSetUp: return "as set up";
+    case BoardOrientation::WhiteAtBottom: return "White at the bottom";
+    case BoardOrientation::BlackAtBottom: return "Black at the bottom";
+    }
+    return "?";
+}
+
 QString markName(int kind)
 {
     return kind == Qt2DMarks::LegalTarget ? QStringLiteral("dot")
@@ -123,18 +133,18 @@ void LegalMovesTest::pickedPieceShowsItsMoves_data()
                                     {"e4", "e5", White, Pawn},
                                     {"d7", "d5", Black, Pawn}};
     for (BoardOrientation orientation : legalMoveOrientations) {
-        const int index = static_cast<int>(legalMoveOrientations.indexOf(orientation));
-        QTest::addRow("%d: knight clicked at the start", index)
+        const char* const view = orientationName(orientation);
+        QTest::addRow("%s: knight clicked at the start", view)
             << none << "g1" << false << QStringList{"f3 dot", "h3 dot"} << orientation;
-        QTest::addRow("%d: pawn lifted at the start", index)
+        QTest::addRow("%s: pawn lifted at the start", view)
             << none << "e2" << true << QStringList{"e3 dot", "e4 dot"} << orientation;
-        QTest::addRow("%d: pawn that may take", index)
+        QTest::addRow("%s: pawn that may take", view)
             << centre << "e4" << false << QStringList{"d5 ring", "e5 dot"} << orientation;
-        QTest::addRow("%d: queen lifted, along its diagonal", index)
+        QTest::addRow("%s: queen lifted, along its diagonal", view)
             << centre << "d1" << true << QStringList{"e2 dot", "f3 dot", "g4 dot", "h5 dot"} << orientation;
-        QTest::addRow("%d: en passant, a ring where no piece stands", index)
+        QTest::addRow("%s: en passant, a ring where no piece stands", view)
             << passing << "e5" << true << QStringList{"d6 ring", "e6 dot"} << orientation;
-        QTest::addRow("%d: the side not to move, for a later turn", index)
+        QTest::addRow("%s: the side not to move, for a later turn", view)
             << centre << "b8" << false << QStringList{"a6 dot", "c6 dot", "d7 dot"} << orientation;
     }
 }
