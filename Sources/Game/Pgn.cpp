@@ -63,32 +63,65 @@ private:
     std::size_t m_lineLength = 0;
 };
 
+// A comment in braces, word by word so that it wraps with the moves. A
+// brace would end it, and a line end or control character has no place in
+// it. Whether there was anything to write.
+bool addComment(LineWrapper& wrapper, const std::string& comment)
+{
+    std::vector<std::string> words;
+    std::string word;
+    for (char c : comment + ' ') {
+        if (c == ' ' || static_cast<unsigned char>(c) < 0x20) {
+            if (!word.empty())
+                words.push_back(word);
+            word.clear();
+        } else {
+            word += c == '}' ? ')' : c;
+        }
+    }
+    if (words.empty())
+        return false;
+    words.front().insert(0, "{");
+    words.back() += '}';
+    for (const std::string& each : words)
+        wrapper.add(each);
+    return true;
+}
+
 std::string movetextOf(const PgnGame& game)
 {
     LineWrapper wrapper;
     ChessBoard board = game.m_start.m_board;
     int side = game.m_start.m_sideToMove;
     int number = game.m_start.m_fullMoveNumber;
-    bool isAfterAnnotation = false;
-    if (game.m_annotations.m_startScore)
+    const auto addCommentAfter = [&game, &wrapper](std::size_t played) {
+        const auto found = game.m_comments.find(played);
+        return found != game.m_comments.end() && addComment(wrapper, found->second);
+    };
+    bool isAfterComment = false;
+    if (game.m_annotations.m_startScore) {
         wrapper.add(writeEvalComment(*game.m_annotations.m_startScore));
+        isAfterComment = true;
+    }
+    isAfterComment = addCommentAfter(0) || isAfterComment;
     for (std::size_t i = 0; i < game.m_moves.size(); ++i) {
         const std::string san = writeSan(board, game.m_moves[i]);
         assert(!san.empty() && game.m_moves[i].m_color == side);
         // A number before each of White's moves, and before Black's when
-        // it opens the movetext or follows White's annotations.
+        // it opens the movetext or follows White's comments or annotations.
         if (side == White)
             wrapper.add(std::to_string(number) + ". " + san);
-        else if (i == 0 || isAfterAnnotation)
+        else if (i == 0 || isAfterComment)
             wrapper.add(std::to_string(number) + "... " + san);
         else
             wrapper.add(san);
-        isAfterAnnotation = false;
+        isAfterComment = false;
         if (i < game.m_annotations.m_moves.size())
             for (const std::string& word : writeAnnotation(game.m_annotations.m_moves[i], board, number)) {
                 wrapper.add(word);
-                isAfterAnnotation = true;
+                isAfterComment = true;
             }
+        isAfterComment = addCommentAfter(i + 1) || isAfterComment;
         playLegalMove(board, game.m_moves[i]);
         if (side == Black)
             ++number;

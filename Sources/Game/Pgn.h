@@ -6,6 +6,8 @@
 #include "Game/GameState.h"
 #include "Game/History.h"
 
+#include <cstddef>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,6 +48,9 @@ struct PgnGame
     // its colour, squares and promotion letter as the coordinate parser
     // gives them: the game loop judges them as it judges typed moves.
     std::vector<Move<Board2D::Coords>> m_moves;
+    // The players' comments on the moves, each under the number of moves
+    // played before it: 0 for one before the first move, 1 for one after it.
+    std::map<std::size_t, std::string> m_comments;
     // "1-0", "0-1", "1/2-1/2", or "*" for a game that goes on or whose
     // result is unknown.
     std::string m_result = "*";
@@ -80,6 +85,7 @@ std::vector<Move<Board2D::Coords>> movesOf(const History& history);
 // always m_result), SetUp "1" and FEN when the game does not start from the
 // standard position, Termination when the game has an end, the other tags
 // in their order; a blank line; the moves
-// numbered, in standard algebraic notation, in lines under 80 columns,
-// ending with the result; a line end. The moves must be legal from m_start.
+// numbered, in standard algebraic notation, with their comments in braces,
+// in lines under 80 columns, ending with the result; a line end. The moves
+// must be legal from m_start.
 std::string writePgn(const PgnGame& game);

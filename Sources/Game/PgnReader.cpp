@@ -218,10 +218,15 @@ private:
         }
         const bool isLineStart = m_isLineStart;
         m_isLineStart = false;
-        if ((c == '%' && isLineStart) || c == ';') {
+        if (c == '%' && isLineStart) {
             skipLine();
+        } else if (c == ';') {
+            const std::size_t start = m_at + 1;
+            skipLine();
+            if (!m_isIndexing)
+                keepComment(m_buffer.substr(start, m_at - start));
         } else if (c == '{') {
-            skipComment();
+            readComment();
         } else if (c == '(') {
             if (m_depth++ == 0) {
                 m_variationLine = m_line;
@@ -310,15 +315,35 @@ private:
         m_isVariationMoveWanted = false;
     }
 
-    // A comment of the main line that holds a score, for the move before it.
-    void keepEvalComment(std::string comment)
+    // A comment of the game's own moves goes with the last move read: one
+    // that holds a score is an analysis's, the others the players', their
+    // blanks and line ends made single blanks. One in a variation, or
+    // outside any game, is passed over; the index passes over them all.
+    void keepComment(const std::string& text)
     {
-        if (comment.find("[%eval") == std::string::npos)
+        if (m_depth > 0 || !m_isStarted)
             return;
-        if (m_game.m_moves.empty())
-            m_game.m_startEvalComment = std::move(comment);
-        else
-            m_game.m_moves.back().m_evalComment = std::move(comment);
+        if (text.find("[%eval") != std::string::npos) {
+            if (m_game.m_moves.empty())
+                m_game.m_startEvalComment = text;
+            else
+                m_game.m_moves.back().m_evalComment = text;
+            return;
+        }
+        std::string comment;
+        for (char c : text) {
+            const bool isSpace = isBlank(c) || isLineEnd(c);
+            if (!isSpace)
+                comment += c;
+            else if (!comment.empty() && comment.back() != ' ')
+                comment += ' ';
+        }
+        if (!comment.empty() && comment.back() == ' ')
+            comment.pop_back();
+        if (comment.empty())
+            return;
+        std::string& kept = m_game.m_comments[m_game.m_moves.size()];
+        kept += (kept.empty() ? "" : " ") + comment;
     }
 
     // A result alone is no game.
@@ -397,7 +422,7 @@ private:
         return true;
     }
 
-    void skipComment()
+    void readComment()
     {
         const unsigned line = m_line;
         std::size_t end = m_at;
@@ -409,14 +434,15 @@ private:
             m_hasNoCommentEnd = true;
             return damageLine(line, "a comment in braces is not closed");
         }
-        if (m_depth == 0 && !m_isIndexing)
-            keepEvalComment(m_buffer.substr(m_at + 1, end - m_at - 1));
+        const std::size_t start = m_at + 1;
         while (m_at <= end) {
             if (isLineEnd(m_buffer[m_at]))
                 endLine();
             else
                 ++m_at;
         }
+        if (!m_isIndexing)
+            keepComment(m_buffer.substr(start, end - start));
     }
 
     void endLine()
@@ -693,6 +719,7 @@ bool PgnReader::readGame(std::size_t index, PgnGame& game, std::string& error) c
     }
     PgnGame read;
     read.m_tags = text.m_tags;
+    read.m_comments = text.m_comments;
     std::string reason;
     std::vector<std::string> dropped;
     if (text.m_tags.has("FEN") && !readFen(text.m_tags.get("FEN"), read.m_start, reason, &dropped)) {

@@ -6,21 +6,23 @@
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <map>
 #include <string>
 #include <vector>
 
 // Reads PGN as chess programs write it: any number of games, each its tag
-// pairs then its moves; comments in braces or after a semicolon, variations
-// in parentheses (nested too), annotation glyphs ($1), move numbers (1. and
-// 1...) and lines starting with % are passed over, but for what an analysis
-// writes of the main line's moves: scores in [%eval …] comments, the glyphs
-// $6, $2 and $4 and the first move of a variation, kept as the game's
-// annotations. A game may lack its result. CR, LF and CRLF each end a
-// line. The file is first indexed, a block at a time: for each game, where
-// its text lies and the tags that tell it apart, so that a person can choose
-// one; only that game's text is read again, its moves checked and replayed. A bare result, without a tag
-// or a move, is no game. A game whose text is damaged is kept, with the
-// reason, and the reading goes on with the next game.
+// pairs then its moves. The comments in braces or after a semicolon are kept
+// with the moves they follow; of what an analysis writes of the main line's
+// moves, the scores in [%eval …] comments, the glyphs $6, $2 and $4 and the
+// first move of a variation are kept as the game's annotations; other
+// variations (nested too, with their comments), glyphs, move numbers (1. and
+// 1...) and lines starting with % are passed over. A game may lack its
+// result. CR, LF and CRLF each end a line. The file is first indexed, a
+// block at a time: for each game, where its text lies and the tags that tell
+// it apart, so that a person can choose one; only that game's text is read
+// again, its moves checked and replayed. A bare result, without a tag or a
+// move, is no game. A game whose text is damaged is kept, with the reason,
+// and the reading goes on with the next game.
 class PgnReader
 {
 public:
@@ -96,6 +98,8 @@ private:
         std::vector<Word> m_moves;
         // A comment with a score before the first move.
         std::string m_startEvalComment;
+        // The players' comments, as PgnGame keeps them.
+        std::map<std::size_t, std::string> m_comments;
         // Empty when the game has no result mark.
         std::string m_result;
         // Empty for a sound game.

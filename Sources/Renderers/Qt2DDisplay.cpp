@@ -28,6 +28,7 @@ Qt2DDisplay::Qt2DDisplay(QWidget* pParent) : QGraphicsView(pParent)
     connect(&m_scene, &Qt2DScene::stateChanged, this, &Qt2DDisplay::stateChanged);
     connect(&m_scene, &Qt2DScene::moveRefused, this, &Qt2DDisplay::moveRefused);
     connect(&m_scene, &Qt2DScene::waitingMovesCancelled, this, &Qt2DDisplay::waitingMovesCancelled);
+    connect(&m_scene, &Qt2DScene::piecePicked, this, &Qt2DDisplay::piecePicked);
 }
 
 Qt2DDisplay::~Qt2DDisplay() = default;

@@ -46,6 +46,8 @@ public:
     // Whether a person plays that side (default: neither). A drop of a piece
     // of a side no person plays is put back at once and nothing is emitted.
     void setPlayable(int color, bool isPlayable);
+    // Whether a piece in hand shows its legal moves (default: it does).
+    void setShowsLegalMoves(bool isShown) { m_scene.setShowsLegalMoves(isShown); }
     void setOrientation(BoardOrientation orientation);
     BoardOrientation getOrientation() const { return m_orientation; }
 
@@ -79,6 +81,8 @@ signals:
     void moveRefused(CMove move, QString reason);
     // The person cancelled every move waiting for its turn.
     void waitingMovesCancelled();
+    // A person took a piece in hand to move it.
+    void piecePicked();
     void pieceMoved(CMove move, ChessBoard position, GameState state);
 
 public slots:

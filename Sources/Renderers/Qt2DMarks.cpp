@@ -2,6 +2,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QGraphicsEllipseItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QPen>
@@ -12,16 +13,28 @@ namespace
 {
 // Under the pieces: what happened, what is chosen and a suggested move,
 // whose piece must stay plain to see. Over them: the moves waiting for
-// their turn and the hints.
+// their turn and the hints, and the legal moves of the piece in hand, which
+// pass under that piece while it is carried.
 constexpr qreal underPiecesZ = -0.5;
+constexpr qreal underCarriedPieceZ = 0.5;
 constexpr qreal overPiecesZ = 2;
+
+// A whole square, or a dot or a ring in its middle.
+enum class Shape { Square, Dot, Ring };
 
 struct Style
 {
     QColor m_fill;
     QColor m_outline;
     qreal m_z;
+    Shape m_shape = Shape::Square;
 };
+
+// The legal moves of the piece in hand: a deep teal, far from the yellow of
+// the last move and the blue of the chosen piece, dark enough for the light
+// squares, edged in white for the dark ones.
+const QColor legalMoveColor(0, 92, 104, 210);
+const QColor legalMoveEdge(255, 255, 255, 170);
 
 Style styleOf(Qt2DMarks::Kind kind)
 {
@@ -38,8 +51,43 @@ Style styleOf(Qt2DMarks::Kind kind)
     case Qt2DMarks::Attacker: return {attacker, none, overPiecesZ};
     case Qt2DMarks::CaptureOfAttacker: return {capture, QColor(attacker.rgb()), overPiecesZ};
     case Qt2DMarks::Suggested: return {QColor(240, 150, 40, 150), QColor(225, 110, 10), underPiecesZ};
+    case Qt2DMarks::LegalTarget: return {legalMoveColor, legalMoveEdge, underCarriedPieceZ, Shape::Dot};
+    case Qt2DMarks::LegalCapture: return {none, legalMoveColor, underCarriedPieceZ, Shape::Ring};
     }
     return {none, none, overPiecesZ};
+}
+
+QAbstractGraphicsShapeItem* drawSquare(QGraphicsScene* pScene, QRectF rect, const Style& style, qreal penWidth)
+{
+    QPen pen(Qt::NoPen);
+    if (style.m_outline.alpha() > 0) {
+        pen = QPen(style.m_outline, penWidth);
+        pen.setJoinStyle(Qt::MiterJoin);
+        rect.adjust(penWidth / 2, penWidth / 2, -penWidth / 2, -penWidth / 2);
+    }
+    return pScene->addRect(rect, pen, QBrush(style.m_fill));
+}
+
+QAbstractGraphicsShapeItem* drawDot(QGraphicsScene* pScene, const QRectF& square, const Style& style, int side)
+{
+    // A third of the square across, in the middle of the empty square.
+    const qreal radius = side / 6.0;
+    QRectF dot(0, 0, 2 * radius, 2 * radius);
+    dot.moveCenter(square.center());
+    return pScene->addEllipse(dot, QPen(style.m_outline, std::max(1.0, side / 40.0)), QBrush(style.m_fill));
+}
+
+QAbstractGraphicsShapeItem* drawRing(QGraphicsScene* pScene, const QRectF& square, const Style& style, int side)
+{
+    // Round the piece to be taken, inside the square, leaving the piece in sight.
+    const qreal width = std::max(3.0, side / 10.0);
+    QRectF ring(0, 0, side - width, side - width);
+    ring.moveCenter(square.center());
+    auto* pRing = pScene->addEllipse(ring, QPen(style.m_outline, width), QBrush(Qt::NoBrush));
+    // A thin light edge within the ring keeps it plain on a dark square.
+    auto* pEdge = new QGraphicsEllipseItem(ring.adjusted(width / 2, width / 2, -width / 2, -width / 2), pRing);
+    pEdge->setPen(QPen(legalMoveEdge, std::max(1.0, side / 40.0)));
+    return pRing;
 }
 }
 
@@ -78,19 +126,19 @@ void Qt2DMarks::setGeometry(const Qt2DGeometry& geometry)
 
 void Qt2DMarks::draw(Layer layer)
 {
-    QList<QGraphicsRectItem*>& items = m_items[layer];
+    QList<QGraphicsItem*>& items = m_items[layer];
+    const int side = std::min(m_geometry.getSquareWidth(), m_geometry.getSquareHeight());
     // An outline a twelfth of the square wide, inside the square.
-    const qreal penWidth = std::max(2, std::min(m_geometry.getSquareWidth(), m_geometry.getSquareHeight()) / 12);
+    const qreal penWidth = std::max(2, side / 12);
     for (const Mark& mark : std::as_const(m_marks[layer])) {
         const Style style = styleOf(mark.m_kind);
-        QRectF rect = m_geometry.getSquareRect(mark.m_square);
-        QPen pen(Qt::NoPen);
-        if (style.m_outline.alpha() > 0) {
-            pen = QPen(style.m_outline, penWidth);
-            pen.setJoinStyle(Qt::MiterJoin);
-            rect.adjust(penWidth / 2, penWidth / 2, -penWidth / 2, -penWidth / 2);
+        const QRectF square = m_geometry.getSquareRect(mark.m_square);
+        QAbstractGraphicsShapeItem* pItem = nullptr;
+        switch (style.m_shape) {
+        case Shape::Square: pItem = drawSquare(m_scene, square, style, penWidth); break;
+        case Shape::Dot: pItem = drawDot(m_scene, square, style, side); break;
+        case Shape::Ring: pItem = drawRing(m_scene, square, style, side); break;
         }
-        QGraphicsRectItem* pItem = m_scene->addRect(rect, pen, QBrush(style.m_fill));
         pItem->setZValue(style.m_z);
         pItem->setData(0, mark.m_kind);
         items.append(pItem);
@@ -99,7 +147,7 @@ void Qt2DMarks::draw(Layer layer)
 
 void Qt2DMarks::remove(Layer layer)
 {
-    QList<QGraphicsRectItem*>& items = m_items[layer];
+    QList<QGraphicsItem*>& items = m_items[layer];
     qDeleteAll(items);
     items.clear();
 }

@@ -6,18 +6,32 @@
 #include <QList>
 #include <QMap>
 
-class QGraphicsRectItem;
+class QGraphicsItem;
 class QGraphicsScene;
 
 // The coloured squares laid over the board: the last move, the king in check,
 // the piece chosen by a click, the moves waiting for their turn, the
-// right-button hints and the move an engine suggested. Each layer is
-// replaced as a whole and follows the board when it is laid out again.
+// right-button hints and the move an engine suggested; and the legal moves
+// of the piece in hand, a dot on each empty target and a ring on each
+// capture. Each layer is replaced as a whole and follows the board when it
+// is laid out again.
 class Qt2DMarks
 {
 public:
-    enum Layer { LastMove, Check, Selection, Waiting, Hints, Suggestion };
-    enum Kind { Played, KingInCheck, Chosen, WaitingMove, Target, Capture, Attacker, CaptureOfAttacker, Suggested };
+    enum Layer { LastMove, Check, Selection, Waiting, Hints, Suggestion, LegalMoves };
+    enum Kind {
+        Played,
+        KingInCheck,
+        Chosen,
+        WaitingMove,
+        Target,
+        Capture,
+        Attacker,
+        CaptureOfAttacker,
+        Suggested,
+        LegalTarget,
+        LegalCapture
+    };
     struct Mark
     {
         Coords2D m_square;
@@ -42,5 +56,5 @@ private:
     QGraphicsScene* m_scene;
     Qt2DGeometry m_geometry;
     QMap<Layer, QList<Mark>> m_marks;
-    QMap<Layer, QList<QGraphicsRectItem*>> m_items;
+    QMap<Layer, QList<QGraphicsItem*>> m_items;
 };

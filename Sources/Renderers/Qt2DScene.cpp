@@ -120,12 +120,19 @@ void Qt2DScene::setGeometry(const Qt2DGeometry& geometry)
     // A piece carried across a resize goes home with the others.
     m_press = Press();
     redraw();
+    updateMarks();
 }
 
 void Qt2DScene::setPlayable(int color, bool isPlayable)
 {
     if (color == White || color == Black)
         m_isPlayable[color] = isPlayable;
+}
+
+void Qt2DScene::setShowsLegalMoves(bool isShown)
+{
+    m_showsLegalMoves = isShown;
+    updateMarks();
 }
 
 void Qt2DScene::redraw()
@@ -235,10 +242,13 @@ void Qt2DScene::mousePressEvent(QGraphicsSceneMouseEvent* pEvent)
     if (pEvent->button() != Qt::LeftButton)
         return;
     m_press = Press();
-    if (pPiece) {
-        m_press.m_piece = pPiece;
-        m_press.m_offset = pEvent->scenePos() - pPiece->pos();
-    }
+    if (!pPiece)
+        return;
+    m_press.m_piece = pPiece;
+    m_press.m_offset = pEvent->scenePos() - pPiece->pos();
+    if (getPieceInHand() == pPiece->getSquare() && canMove(pPiece->getColor()))
+        emit piecePicked();
+    updateMarks();
 }
 
 void Qt2DScene::mouseMoveEvent(QGraphicsSceneMouseEvent* pEvent)
@@ -276,6 +286,8 @@ void Qt2DScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* pEvent)
         click(m_geometry.getSquareAt(pEvent->buttonDownScenePos(Qt::LeftButton)));
     if (m_isRedrawDeferred)
         redraw();
+    // The piece is out of the hand, unless it stays chosen.
+    updateMarks();
 }
 
 void Qt2DScene::keyPressEvent(QKeyEvent* pEvent)
@@ -508,6 +520,38 @@ void Qt2DScene::updateMarks()
         for (const CMove& move : std::as_const(m_waitingMoves))
             waiting += {{move.m_start, Qt2DMarks::WaitingMove}, {move.m_end, Qt2DMarks::WaitingMove}};
     m_marks.show(Qt2DMarks::Waiting, waiting);
+
+    m_marks.show(Qt2DMarks::LegalMoves, getLegalMoveMarks());
+}
+
+Coords2D Qt2DScene::getPieceInHand() const
+{
+    const Qt2DPiece* pPressed = m_press.m_piece;
+    // A press on a piece the chosen one would take leaves the chosen one in hand.
+    const bool isTarget = pPressed && Board2D::isOnBoard(m_selected)
+                       && pPressed->getColor() != m_position.getPiece(m_selected).m_color;
+    return pPressed && !isTarget ? pPressed->getSquare() : m_selected;
+}
+
+QList<Qt2DMarks::Mark> Qt2DScene::getLegalMoveMarks() const
+{
+    const Coords2D from = getPieceInHand();
+    if (!m_showsLegalMoves || m_isReviewing || m_isPaused || !Board2D::isOnBoard(from))
+        return {};
+    const Piece& piece = m_position.getPiece(from);
+    // A piece dropped and not answered yet has its move already.
+    const bool isDropped = std::any_of(m_droppedMoves.cbegin(), m_droppedMoves.cend(),
+                                       [&from](const CMove& move) { return move.m_start == from; });
+    if (!piece.isPiece() || !canMove(piece.m_color) || isDropped)
+        return {};
+    QList<Qt2DMarks::Mark> marks;
+    for (const Coords2D& target : m_rules.getLegalTargets(m_position, from)) {
+        // A pawn that moves aside takes, en passant too, where no piece stands.
+        const bool isCapture =
+            m_position.getPiece(target).isPiece() || (piece.m_type == Pawn && target.x != from.x);
+        marks.append({target, isCapture ? Qt2DMarks::LegalCapture : Qt2DMarks::LegalTarget});
+    }
+    return marks;
 }
 
 void Qt2DScene::placePiece(const Coords2D& square, const Piece& piece)

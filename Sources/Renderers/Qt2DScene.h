@@ -27,7 +27,8 @@ class Qt2DPiece;
 // with the game's state, the pieces drawn on it, the marks of the last move,
 // of check and of the moves a person sent, the hints, and the slide of each
 // move. A person moves a piece by dragging it with the left button, or by
-// clicking it and then its target; holds the right button on a piece for its
+// clicking it and then its target; the piece in hand shows its legal moves
+// until it is played or put down. The right button held on a piece shows its
 // hints; cancels the moves waiting for their turn with a right-click on an
 // empty square or Escape. It can also show a past position of the game for a
 // while, read-only, as the game goes on behind it. Everything runs on the GUI
@@ -64,6 +65,9 @@ public:
     const Qt2DGeometry& getGeometry() const { return m_geometry; }
     // Whether a person plays that side (default: neither).
     void setPlayable(int color, bool isPlayable);
+    // Whether the piece in hand shows its legal moves (default: it does).
+    void setShowsLegalMoves(bool isShown);
+    bool showsLegalMoves() const { return m_showsLegalMoves; }
 
     // Draws the pieces of the position again; waits while a piece is carried.
     void redraw();
@@ -87,6 +91,8 @@ signals:
     void moveRefused(CMove move, QString reason);
     void stateChanged(GameState state);
     void waitingMovesCancelled();
+    // A person took a piece in hand to move it, by a click or a drag.
+    void piecePicked();
 
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent* pEvent) override;
@@ -122,8 +128,10 @@ private:
     // The position drawn: the game's, or the past one under review.
     const ChessBoard& getShownPosition() const { return m_isReviewing ? m_past : m_position; }
 
-    void select(const Coords2D& square);
     void updateMarks();
+    // The piece a person holds or has chosen; off the board for none.
+    Coords2D getPieceInHand() const;
+    QList<Qt2DMarks::Mark> getLegalMoveMarks() const;
     void placePiece(const Coords2D& square, const Piece& piece);
     void removePiece(const Coords2D& square);
     QSvgRenderer* getRenderer(int type, int color);
@@ -134,6 +142,7 @@ private:
     CMove m_lastMove;
     ChessRules m_rules;
     bool m_isPlayable[2] = {false, false};
+    bool m_showsLegalMoves = true;
 
     bool m_isReviewing = false;
     bool m_isPaused = false;

@@ -4,6 +4,7 @@
 #include "GameFileReader.h"
 #include "GameFileType.h"
 #include "GameSession.h"
+#include "GameSettings.h"
 #include "NewGameDialog.h"
 #include "SaveFileChooser.h"
 
@@ -16,6 +17,8 @@
 namespace {
 
 const char* const savedGamesFolder = "./savedGames/";
+// The kind of file the person last saved a game in, offered first next time.
+const char* const saveTypeKey = "files/saveType";
 
 }
 
@@ -71,7 +74,8 @@ bool GameFileActions::save(GameSession& session)
     makeSavedGamesFolder();
     // The ".chess" format has no start position: a game from a set
     // position is kept as PGN.
-    const GameFileType type = session.getSetup().start ? GameFileType::Pgn : GameFileType::Chess;
+    const bool isTypeFree = !session.getSetup().start;
+    const GameFileType type = isTypeFree ? getLastSaveType() : GameFileType::Pgn;
     const QString proposed = QLatin1String(savedGamesFolder)
                            + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))
                            + GameFiles::getExtension(type);
@@ -83,7 +87,23 @@ bool GameFileActions::save(GameSession& session)
         warn(tr("Save game"), error);
         return false;
     }
+    if (isTypeFree)
+        setLastSaveType(GameFiles::hasExtension(path, GameFileType::Pgn) ? GameFileType::Pgn : GameFileType::Chess);
     return true;
+}
+
+GameFileType GameFileActions::getLastSaveType()
+{
+    const GameSettings settings;
+    return settings.value(QLatin1String(saveTypeKey)).toString() == QLatin1String("pgn") ? GameFileType::Pgn
+                                                                                          : GameFileType::Chess;
+}
+
+void GameFileActions::setLastSaveType(GameFileType type)
+{
+    GameSettings settings;
+    settings.setValue(QLatin1String(saveTypeKey),
+                      type == GameFileType::Pgn ? QStringLiteral("pgn") : QStringLiteral("chess"));
 }
 
 std::optional<GameSetup> GameFileActions::askWhoContinues()

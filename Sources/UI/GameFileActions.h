@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameClock.h"
+#include "GameFileType.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -14,7 +15,8 @@ class QWidget;
 
 // Game → Load and Save: the file dialogs, the chooser of who continues a
 // loaded game, and the messages when a file cannot be read or written.
-// Saved games go to the saved-games folder of the current folder.
+// Saved games go to the saved-games folder of the current folder, in the
+// kind of file the person chose last, remembered in the settings.
 class GameFileActions
 {
     Q_DECLARE_TR_FUNCTIONS(GameFileActions)
@@ -38,6 +40,8 @@ private:
     void warn(const QString& title, const QString& text);
 
     static void makeSavedGamesFolder();
+    static GameFileType getLastSaveType();
+    static void setLastSaveType(GameFileType type);
 
     QWidget* m_parent;
     GameClock::Source m_clockSource;

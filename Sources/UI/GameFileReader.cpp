@@ -14,6 +14,8 @@ bool GameFileReader::read(const QString& path, GameFileType type, QWidget* pPare
     m_pgnMoves.clear();
     m_tags = PgnTags();
     m_annotations = GameAnnotations();
+    m_result = "*";
+    m_comments.clear();
     m_start.reset();
     return type == GameFileType::Pgn ? readPgn(path, pParent, error) : true;
 }
@@ -50,6 +52,8 @@ bool GameFileReader::readPgn(const QString& path, QWidget* pParent, QString& err
     m_pgnMoves = std::move(game.m_moves);
     m_tags = game.m_tags;
     m_annotations = std::move(game.m_annotations);
+    m_result = game.m_result;
+    m_comments = std::move(game.m_comments);
     if (m_tags.has("FEN"))
         m_start = game.m_start;
     return true;

@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <cstddef>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,6 +43,11 @@ public:
     const PgnTags& getTags() const { return m_tags; }
     // What an analysis wrote in a PGN game; none for a ".chess" file.
     const GameAnnotations& getAnnotations() const { return m_annotations; }
+    // How a PGN game ended, as its file says: "1-0", "0-1", "1/2-1/2", or
+    // "*" for a game that goes on, and a ".chess" file's.
+    const std::string& getResult() const { return m_result; }
+    // The comments of a PGN game, as PgnGame keeps them.
+    const std::map<std::size_t, std::string>& getComments() const { return m_comments; }
 
 private:
     bool readPgn(const QString& path, QWidget* pParent, QString& error);
@@ -52,5 +59,7 @@ private:
     std::vector<Move<Board2D::Coords>> m_pgnMoves;
     PgnTags m_tags;
     GameAnnotations m_annotations;
+    std::string m_result = "*";
+    std::map<std::size_t, std::string> m_comments;
     std::optional<FenPosition> m_start;
 };

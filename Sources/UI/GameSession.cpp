@@ -43,8 +43,14 @@ GameSession::~GameSession()
 
 bool GameSession::replay(const GameFileReader& file, QString& error)
 {
+    if (!file.replayInto(*m_game, error))
+        return false;
     m_record->setAnnotations(file.getAnnotations());
-    return file.replayInto(*m_game, error);
+    m_comments = file.getComments();
+    m_record->setComments(m_comments);
+    m_loadedMoveCount = m_game->getMoves().size();
+    endAsRecorded(file.getResult(), file.getTags().get("Termination"));
+    return true;
 }
 
 bool GameSession::isOver() const
@@ -158,10 +164,27 @@ PgnGame GameSession::getPgn() const
     // before the board has shown it.
     record.m_start = m_game->getStartPosition().value_or(standardPosition());
     record.m_moves = m_game->getMoves();
+    record.m_comments = m_comments;
     record.setOutcome(m_game->getState());
     record.m_annotations = m_record->getAnnotations();
-    // The opening the game reached, as game collections index it.
-    if (const Opening* opening = OpeningTable::getBuiltIn().findDeepest(record.m_start, record.m_moves)) {
+    if (m_isEndedAsRecorded) {
+        // The file's own Termination tag, if any, says how.
+        record.m_result = m_recordedResult;
+        record.m_end = GameEnd::None;
+    } else if (record.m_moves.size() != m_loadedMoveCount) {
+        // Played on: what the file said of its end and length holds no more.
+        PgnTags kept;
+        for (const PgnTags::Pair& tag : record.m_tags.getPairs())
+            if (tag.first != "Termination" && tag.first != "PlyCount")
+                kept.set(tag.first, tag.second);
+        record.m_tags = kept;
+    }
+    // The opening the game reached, as game collections index it, unless
+    // the file the game came from names it already.
+    const Opening* opening = record.m_tags.has("ECO") || record.m_tags.has("Opening")
+                           ? nullptr
+                           : OpeningTable::getBuiltIn().findDeepest(record.m_start, record.m_moves);
+    if (opening) {
         record.m_tags.set("ECO", opening->m_eco);
         record.m_tags.set("Opening", opening->m_name);
     }
@@ -201,6 +224,8 @@ void GameSession::takeBack()
     stopThread();
     std::vector<CMove> moves = m_game->getMoves();
     moves.resize(moves.size() - getTakeBack().countMoves(moves, m_game->getState()));
+    // The comments on the moves taken back go with them.
+    m_comments.erase(m_comments.upper_bound(moves.size()), m_comments.end());
     // The game goes first, then what it drew on, once the window shows the new view.
     const std::unique_ptr<Qt2DDisplay> oldView = std::move(m_view);
     const std::unique_ptr<MoveListModel> oldRecord = std::move(m_record);
@@ -282,6 +307,7 @@ void GameSession::assemble()
     m_view = std::make_unique<Qt2DDisplay>();
     m_view->setBoard(&m_game->m_board);
     m_record = std::make_unique<MoveListModel>();
+    m_record->setComments(m_comments);
     connect(m_view.get(), &Qt2DDisplay::moveAccepted, m_record.get(), &MoveListModel::addMove);
     m_game->addRenderer(m_view.get());
     if (m_setup.start) {
@@ -289,6 +315,22 @@ void GameSession::assemble()
         m_record->setStartPosition(*m_setup.start);
     }
     showOnView();
+}
+
+void GameSession::endAsRecorded(const std::string& result, const std::string& termination)
+{
+    const bool isDecided = result == "1-0" || result == "0-1";
+    if (m_game->getState().isOver() || (!isDecided && result != "1/2-1/2"))
+        return;
+    m_recordedResult = result;
+    if (!isDecided) {
+        m_isEndedAsRecorded = m_game->agreeDraw();
+        return;
+    }
+    const int loser = result == "1-0" ? Black : White;
+    // A fallen flag ends it on time, when it was the loser's turn; any other loss is a resignation.
+    m_isEndedAsRecorded = (termination == terminationOf(GameEnd::Time) && m_game->endOnTime(loser))
+                       || m_game->resign(loser);
 }
 
 void GameSession::addPlayers()
@@ -326,6 +368,7 @@ void GameSession::showOnView()
     connect(m_view.get(), &Qt2DDisplay::stateChanged, this, &GameSession::showState);
     connect(m_view.get(), &Qt2DDisplay::moveRefused, this,
             [this](const CMove&, const QString& reason) { showRefusal(reason); });
+    connect(m_view.get(), &Qt2DDisplay::piecePicked, this, &GameSession::forgetRefusal);
     if (GameClock* clock = m_clock.get()) {
         connect(m_view.get(), &Qt2DDisplay::moveAccepted, clock,
                 [clock](const CMove& move) { clock->recordMove(move.m_color); });
@@ -359,13 +402,24 @@ void GameSession::showState(const GameState& state)
     // and a move the game reports after its engine failed does not hide why it stopped.
     if (m_view->isReviewing() || !m_engineFailure.isEmpty())
         return;
+    m_isRefusalShown = false;
     emit statusChanged(m_wording.getStatus(state));
 }
 
 void GameSession::showRefusal(const QString& reason)
 {
-    if (!m_view->isReviewing())
-        emit statusChanged(GameWording::getRefusal(reason));
+    if (m_view->isReviewing())
+        return;
+    m_isRefusalShown = true;
+    emit statusChanged(GameWording::getRefusal(reason));
+}
+
+void GameSession::forgetRefusal()
+{
+    if (!m_isRefusalShown)
+        return;
+    m_isRefusalShown = false;
+    emit statusChanged(getStatus());
 }
 
 void GameSession::failEngine(const QString& engineName, const QString& reason)

@@ -19,8 +19,11 @@
 #include <QString>
 
 #include <array>
+#include <cstddef>
+#include <map>
 #include <memory>
 #include <optional>
+#include <string>
 
 class GameFileReader;
 class GameLauncher;
@@ -62,8 +65,9 @@ public:
     // Stops the game thread and waits for it before anything of the game goes.
     ~GameSession() override;
 
-    // Before start(): plays the file's moves into the game. False, and error
-    // saying why, when the game refuses them.
+    // Before start(): plays the file's moves into the game, with their
+    // comments, and ends it as the file says it ended when no move did.
+    // False, and error saying why, when the game refuses the moves.
     bool replay(const GameFileReader& file, QString& error);
     // Whether the game is over, as the game itself knows it, before its view has shown it.
     bool isOver() const;
@@ -99,7 +103,9 @@ public:
     // own side, takes a draw offered at this full move.
     static bool acceptsDraw(const std::optional<EngineEvaluation>& evaluation, int fullMove);
     // The game as PGN: its own tags or those of a casual game here, the moves
-    // the game accepted and how it ended. Both file formats are written from it.
+    // the game accepted with the comments of a loaded game, and how it ended.
+    // A loaded game keeps its result and Termination tag; one played on has
+    // its own. Both file formats are written from it.
     PgnGame getPgn() const;
     // Writes the game to the file in the format of its extension. False,
     // and error saying why, when it cannot be saved there.
@@ -138,12 +144,18 @@ signals:
 private:
     // A new game with its players and view, starting from the set-up's position.
     void assemble();
+    // A loaded game whose file gives a result no move brought ends with it:
+    // the loser's flag fell (as its Termination tag says) or the loser
+    // resigned, or the players agreed a draw.
+    void endAsRecorded(const std::string& result, const std::string& termination);
     void addPlayers();
     void showOnView();
     void followClock();
     void stopThread();
     void showState(const GameState& state);
     void showRefusal(const QString& reason);
+    // The words of a refusal go once the person takes a piece again.
+    void forgetRefusal();
     void failEngine(const QString& engineName, const QString& reason);
     // The board takes the end that no move brought.
     void showEndWithoutMove(const GameState& state);
@@ -158,9 +170,16 @@ private:
     GameWording m_wording;
     QString m_fileName;
     PgnTags m_tags;
+    // A loaded game's comments, as PgnGame keeps them, and its number of moves.
+    std::map<std::size_t, std::string> m_comments;
+    std::size_t m_loadedMoveCount = 0;
+    // The game ended with the result its file gives.
+    bool m_isEndedAsRecorded = false;
+    std::string m_recordedResult;
     // An engine of the game failed: the game cannot go on.
     QString m_engineFailure;
     bool m_isPaused = false;
+    bool m_isRefusalShown = false;
 
     // Declared in the order they are built; the game thread is stopped
     // before any of them goes. The engine players read the clock, so it

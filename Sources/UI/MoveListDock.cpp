@@ -72,20 +72,26 @@ int MoveListDock::getShownMove() const
 
 void MoveListDock::showPly(int ply)
 {
-    if (m_record && ply >= 0 && ply < m_record->getMoveCount())
-        m_view->setCurrentIndex(m_record->indexOf(ply));
+    const QModelIndex index = m_record ? m_record->indexOf(ply) : QModelIndex();
+    if (index.isValid())
+        m_view->setCurrentIndex(index);
 }
 
 void MoveListDock::showMove(const QModelIndex& index)
 {
-    const int ply = m_record ? m_record->plyAt(index) : -1;
-    if (ply < 0 || !m_display)
+    const int ply = m_record ? m_record->plyAt(index) : MoveListModel::noMove;
+    if (ply == MoveListModel::noMove || !m_display)
         return;
     if (ply == m_record->getMoveCount() - 1) {
         if (!isReviewing())
             return;
         m_display->returnToGame();
         emit reviewChanged(QString());
+        return;
+    }
+    if (ply == MoveListModel::startPly) {
+        m_display->showPast(m_record->getPosition(ply).m_board, m_record->getStartState(), CMove());
+        emit reviewChanged(tr("Reviewing the start position — End returns to the game"));
         return;
     }
     const MoveListModel::Entry& entry = m_record->getMove(ply);

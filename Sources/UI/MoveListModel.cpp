@@ -1,9 +1,11 @@
 #include "MoveListModel.h"
 
+#include "Game/Rules/ChessRules.h"
 #include "Game/San.h"
 
 #include <QColor>
 #include <QFont>
+#include <QStringList>
 
 #include <cassert>
 #include <utility>
@@ -26,7 +28,9 @@ void MoveListModel::setStartPosition(const FenPosition& start)
 
 int MoveListModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() || m_entries.empty() ? 0 : cellOf(getMoveCount() - 1) / sideCount + 1;
+    if (parent.isValid())
+        return 0;
+    return m_entries.empty() ? 1 : rowOfCell(cellOf(getMoveCount() - 1)) + 1;
 }
 
 int MoveListModel::columnCount(const QModelIndex& parent) const
@@ -36,6 +40,8 @@ int MoveListModel::columnCount(const QModelIndex& parent) const
 
 QVariant MoveListModel::data(const QModelIndex& index, int role) const
 {
+    if (isStart(index))
+        return startData(role);
     const int ply = plyAt(index);
     if (ply < 0)
         return QVariant();
@@ -48,15 +54,18 @@ QVariant MoveListModel::data(const QModelIndex& index, int role) const
         return judgement == MoveJudgement::Blunder  ? QColor(200, 0, 0)
              : judgement == MoveJudgement::Mistake  ? QColor(220, 110, 0)
                                                     : QColor(170, 140, 0);
-    if (role == Qt::ToolTipRole && judgement != MoveJudgement::Good && getBetterMove(ply)) {
-        const ChessBoard& before = ply == 0 ? m_start.m_board : m_entries[ply - 1].m_position;
-        return tr("%1 was better").arg(QString::fromStdString(writeSan(before, *getBetterMove(ply))));
+    if (role == Qt::ToolTipRole) {
+        QStringList lines;
+        if (!getComment(ply + 1).isEmpty())
+            lines.append(getComment(ply + 1));
+        if (judgement != MoveJudgement::Good && getBetterMove(ply)) {
+            const ChessBoard& before = ply == 0 ? m_start.m_board : m_entries[ply - 1].m_position;
+            lines.append(tr("%1 was better").arg(QString::fromStdString(writeSan(before, *getBetterMove(ply)))));
+        }
+        return lines.isEmpty() ? QVariant() : lines.join(QLatin1Char('\n'));
     }
-    if (role == Qt::FontRole && ply == getMoveCount() - 1) {
-        QFont font;
-        font.setBold(true);
-        return font;
-    }
+    if (role == Qt::FontRole)
+        return getFont(ply == getMoveCount() - 1, ply + 1);
     return QVariant();
 }
 
@@ -65,13 +74,13 @@ QVariant MoveListModel::headerData(int section, Qt::Orientation orientation, int
     if (role != Qt::DisplayRole)
         return QVariant();
     if (orientation == Qt::Vertical)
-        return QStringLiteral("%1.").arg(m_start.m_fullMoveNumber + section);
+        return section == 0 ? QString() : QStringLiteral("%1.").arg(m_start.m_fullMoveNumber + section - 1);
     return section == White ? tr("White") : tr("Black");
 }
 
 Qt::ItemFlags MoveListModel::flags(const QModelIndex& index) const
 {
-    return plyAt(index) < 0 ? Qt::NoItemFlags : Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    return plyAt(index) == noMove ? Qt::NoItemFlags : Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }
 
 const MoveListModel::Entry& MoveListModel::getMove(int ply) const
@@ -82,17 +91,21 @@ const MoveListModel::Entry& MoveListModel::getMove(int ply) const
 
 QModelIndex MoveListModel::indexOf(int ply) const
 {
+    if (ply == startPly)
+        return index(0, 0);
     if (ply < 0 || ply >= getMoveCount())
         return QModelIndex();
-    return index(cellOf(ply) / sideCount, cellOf(ply) % sideCount);
+    return index(rowOfCell(cellOf(ply)), cellOf(ply) % sideCount);
 }
 
 int MoveListModel::plyAt(const QModelIndex& index) const
 {
-    if (!index.isValid() || index.model() != this)
-        return -1;
-    const int ply = index.row() * sideCount + index.column() - m_start.m_sideToMove;
-    return ply >= 0 && ply < getMoveCount() ? ply : -1;
+    if (isStart(index))
+        return startPly;
+    if (!index.isValid() || index.model() != this || index.row() == 0)
+        return noMove;
+    const int ply = (index.row() - 1) * sideCount + index.column() - m_start.m_sideToMove;
+    return ply >= 0 && ply < getMoveCount() ? ply : noMove;
 }
 
 QString MoveListModel::describe(int ply) const
@@ -115,6 +128,14 @@ FenPosition MoveListModel::getPosition(int ply) const
     return position;
 }
 
+GameState MoveListModel::getStartState() const
+{
+    GameState state;
+    state.m_sideToMove = m_start.m_sideToMove;
+    state.m_isCheck = ChessRules().isInCheck(m_start.m_board, m_start.m_sideToMove);
+    return state;
+}
+
 std::vector<CMove> MoveListModel::getMoves() const
 {
     std::vector<CMove> moves;
@@ -134,16 +155,16 @@ void MoveListModel::addMove(const CMove& move, const ChessBoard& before, const C
     const int ply = getMoveCount();
     // Black's first move, when Black moves first, opens a row too.
     if (cellOf(ply) % sideCount == White || ply == 0) {
-        beginInsertRows(QModelIndex(), cellOf(ply) / sideCount, cellOf(ply) / sideCount);
+        const int row = rowOfCell(cellOf(ply));
+        beginInsertRows(QModelIndex(), row, row);
         m_entries.push_back(std::move(entry));
         endInsertRows();
     } else {
         m_entries.push_back(std::move(entry));
         emit dataChanged(indexOf(ply), indexOf(ply));
     }
-    // The move before is no longer the last one.
-    if (ply > 0)
-        emit dataChanged(indexOf(ply - 1), indexOf(ply - 1), {Qt::FontRole});
+    // The move before, or the start, is no longer the last one.
+    emit dataChanged(indexOf(ply - 1), indexOf(ply - 1), {Qt::FontRole});
 }
 
 std::optional<CMove> MoveListModel::getBetterMove(int ply) const
@@ -157,5 +178,47 @@ void MoveListModel::setAnnotations(GameAnnotations annotations)
 {
     m_annotations = std::move(annotations);
     if (!m_entries.empty())
-        emit dataChanged(index(0, 0), index(rowCount() - 1, sideCount - 1));
+        emit dataChanged(index(1, 0), index(rowCount() - 1, sideCount - 1));
+}
+
+bool MoveListModel::isStart(const QModelIndex& index) const
+{
+    return index.isValid() && index.model() == this && index.row() == 0 && index.column() == 0;
+}
+
+QVariant MoveListModel::startData(int role) const
+{
+    if (role == Qt::DisplayRole)
+        return tr("Start position");
+    if (role == Qt::ToolTipRole && !getComment(0).isEmpty())
+        return getComment(0);
+    // The start is the last position of a game without moves.
+    if (role == Qt::FontRole)
+        return getFont(m_entries.empty(), 0);
+    return QVariant();
+}
+
+void MoveListModel::setComments(const std::map<std::size_t, std::string>& comments)
+{
+    m_comments.clear();
+    for (const auto& [played, comment] : comments)
+        m_comments.emplace(played, QString::fromStdString(comment));
+    emit dataChanged(index(0, 0), index(rowCount() - 1, sideCount - 1), {Qt::ToolTipRole, Qt::FontRole});
+}
+
+QString MoveListModel::getComment(int played) const
+{
+    const auto found = m_comments.find(static_cast<std::size_t>(played));
+    return found == m_comments.end() ? QString() : found->second;
+}
+
+QVariant MoveListModel::getFont(bool isLast, int played) const
+{
+    const bool hasComment = !getComment(played).isEmpty();
+    if (!isLast && !hasComment)
+        return QVariant();
+    QFont font;
+    font.setBold(isLast);
+    font.setItalic(hasComment);
+    return font;
 }

@@ -19,12 +19,21 @@ MoveListView::MoveListView(QWidget* pParent) : QTableView(pParent)
     verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 }
 
+void MoveListView::setModel(QAbstractItemModel* pModel)
+{
+    QTableView::setModel(pModel);
+    clearSpans();
+    if (qobject_cast<const MoveListModel*>(pModel))
+        setSpan(0, 0, 1, pModel->columnCount());
+}
+
 QModelIndex MoveListView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
 {
     const auto* pRecord = qobject_cast<const MoveListModel*>(model());
     if (!pRecord || pRecord->getMoveCount() == 0)
         return QTableView::moveCursor(action, modifiers);
-    const int current = pRecord->plyAt(currentIndex());
+    const int start = MoveListModel::startPly;
+    const int current = std::max(pRecord->plyAt(currentIndex()), start);
     const int last = pRecord->getMoveCount() - 1;
     int ply = last;
     switch (action) {
@@ -40,10 +49,11 @@ QModelIndex MoveListView::moveCursor(CursorAction action, Qt::KeyboardModifiers 
         ply = current - 2;
         break;
     case MoveDown:
-        ply = current + 2;
+        // From the start, to the first move, whichever side made it.
+        ply = current == start ? 0 : current + 2;
         break;
     case MoveHome:
-        ply = 0;
+        ply = start;
         break;
     case MoveEnd:
         ply = last;
@@ -52,9 +62,9 @@ QModelIndex MoveListView::moveCursor(CursorAction action, Qt::KeyboardModifiers 
     case MovePageDown: {
         // A page down from White's move may land beside the last one.
         const int paged = pRecord->plyAt(QTableView::moveCursor(action, modifiers));
-        ply = paged >= 0 ? paged : last;
+        ply = paged != MoveListModel::noMove ? paged : last;
         break;
     }
     }
-    return pRecord->indexOf(std::clamp(ply, 0, last));
+    return pRecord->indexOf(std::clamp(ply, start, last));
 }

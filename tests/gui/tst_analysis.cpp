@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QProgressBar>
+#include <QTableView>
 #include <QTest>
 
 namespace {
@@ -202,6 +203,12 @@ void AnalysisTest::judgesEachMoveAndSumsUpEachSide()
     auto* graph = window.findChild<EvaluationGraph*>(QStringLiteral("evaluationGraph"));
     QCOMPARE(graph->plyAt(graph->width() - 1), 1);
     QCOMPARE(graph->plyAt(0), -1);
+    // A click at its left end chooses the start position's row.
+    auto* list = window.findChild<QTableView*>(QStringLiteral("moveList"));
+    QCOMPARE(list->currentIndex(), record->indexOf(1));
+    QTest::mouseClick(graph, Qt::LeftButton, Qt::NoModifier, QPoint(0, graph->height() / 2));
+    QCOMPARE(list->currentIndex(), record->indexOf(MoveListModel::startPly));
+    QCOMPARE(list->currentIndex().data().toString(), QStringLiteral("Start position"));
 }
 
 REGISTER_QT_TEST(tst_analysis, AnalysisTest)

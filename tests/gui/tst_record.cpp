@@ -25,17 +25,18 @@ namespace {
 const QString pgnFilter = QStringLiteral("PGN (*.pgn)");
 const QString endHint = QStringLiteral(" — End returns to the game");
 
+// The moves follow the start position's row.
 QModelIndex cellOf(const QTableView* pList, int ply)
 {
-    return pList->model()->index(ply / 2, ply % 2);
+    return pList->model()->index(1 + ply / 2, ply % 2);
 }
 
-// The list as a person reads it: "1. e4 e5 2. Nf3".
+// The moves of the list as a person reads them: "1. e4 e5 2. Nf3".
 QString listedMoves(const QTableView* pList)
 {
     QStringList words;
     const QAbstractItemModel* model = pList->model();
-    for (int row = 0; row < model->rowCount(); ++row) {
+    for (int row = 1; row < model->rowCount(); ++row) {
         words.append(model->headerData(row, Qt::Vertical).toString());
         for (int column = 0; column < model->columnCount(); ++column) {
             const QString text = model->index(row, column).data().toString();
@@ -107,11 +108,16 @@ private slots:
     void loadedGameIsListedToItsEnd();
     void clickedMoveShowsItsPositionReadOnly();
     void keysStepThroughTheMoves();
+    void startPositionIsTheFirstRow();
     void engineMoveDuringReviewIsShownOnReturn();
     void pgnSavedByUsLoadsBackIdentical_data();
     void pgnSavedByUsLoadsBackIdentical();
     void failedPgnSaveIsReported();
     void chosenGameOfAPgnFileIsLoaded();
+    void loadedPgnKeepsWhatItsFileSays_data();
+    void loadedPgnKeepsWhatItsFileSays();
+    void gamePlayedOnKeepsTheTagsThatStillHold();
+    void saveOffersTheLastFileType();
     void brokenPgnLeavesTheGamePlaying_data();
     void brokenPgnLeavesTheGamePlaying();
     void loadAsksWhoPlaysWhenTheEngineCanPlay_data();
@@ -192,7 +198,7 @@ void RecordTest::listFollowsTheGameAndMarksTheLastMove()
 {
     QTableView* list = moveList(*m_window);
     QVERIFY(startGame());
-    QCOMPARE(list->model()->rowCount(), 0);
+    QCOMPARE(list->model()->rowCount(), 1);
     QCOMPARE(list->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("White"));
     QCOMPARE(list->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Black"));
 
@@ -232,7 +238,7 @@ void RecordTest::loadedGameIsListedToItsEnd()
     load(QStringLiteral("long.chess"));
     QVERIFY(m_answerer->messages().isEmpty());
     QTableView* list = moveList(*m_window);
-    QCOMPARE(list->model()->rowCount(), plies / 2);
+    QCOMPARE(list->model()->rowCount(), 1 + plies / 2);
     QVERIFY(listedMoves(list).startsWith(QStringLiteral("1. Nf3 Nf6 2. Ng1 Ng8 3. a3 a6 4. Nc3 Nc6 5. Nb1 Nb8")));
     QVERIFY(listedMoves(list).endsWith(QStringLiteral("36. e4 e5")));
     const QModelIndex last = cellOf(list, plies - 1);
@@ -252,7 +258,7 @@ void RecordTest::clickedMoveShowsItsPositionReadOnly()
     QVERIFY(view);
     QVERIFY(playAll({{"e2", "e4", White, Pawn}, {"e7", "e5", Black, Pawn}, {"g1", "f3", White, Knight}}));
     QTableView* list = moveList(*m_window);
-    QTRY_COMPARE(list->model()->rowCount(), 2);
+    QTRY_COMPARE(list->model()->rowCount(), 3);
 
     clickMove(list, 0);
     QCOMPARE(statusText(*m_window), QStringLiteral("Reviewing after 1. e4") + endHint);
@@ -272,7 +278,7 @@ void RecordTest::clickedMoveShowsItsPositionReadOnly()
     QVERIFY(markedSquares(view, Qt2DMarks::Hints).isEmpty());
     QTest::mouseRelease(view->viewport(), Qt::RightButton, Qt::NoModifier, board::viewportPoint(view, "b1"));
     QVERIFY(board::hasPiece(view, "b8", Black, Knight) && board::hasPiece(view, "g8", Black, Knight));
-    QVERIFY(!QTest::qWaitFor([list] { return list->model()->rowCount() > 2; }, 300));
+    QVERIFY(!QTest::qWaitFor([list] { return list->model()->rowCount() > 3; }, 300));
     QCOMPARE(statusText(*m_window), QStringLiteral("Reviewing after 1. e4") + endHint);
 
     clickMove(list, 1);
@@ -301,31 +307,67 @@ void RecordTest::keysStepThroughTheMoves()
                      {"b8", "c6", Black, Knight},
                      {"f1", "b5", White, Bishop}}));
     QTableView* list = moveList(*m_window);
-    QTRY_COMPARE(list->model()->rowCount(), 3);
+    QTRY_COMPARE(list->model()->rowCount(), 4);
     // A click on the last move changes nothing but gives the list the keys.
     clickMove(list, 4);
     QCOMPARE(statusText(*m_window), QStringLiteral("Black to move"));
 
+    // Home and a step back from the first move reach the start position.
+    const QString start = QStringLiteral("Reviewing the start position") + endHint;
+    const auto after = [](const char* move) { return QStringLiteral("Reviewing after ") + move + endHint; };
+    const QString game = QStringLiteral("Black to move");
     const struct
     {
         Qt::Key key;
-        const char* shown;
+        QString shown;
     } steps[] = {
-        {Qt::Key_Home, "1. e4"},  {Qt::Key_Right, "1... e5"}, {Qt::Key_Right, "2. Nf3"}, {Qt::Key_Down, nullptr},
-        {Qt::Key_Up, "2. Nf3"},   {Qt::Key_Left, "1... e5"},  {Qt::Key_Up, "1. e4"},     {Qt::Key_Left, "1. e4"},
-        {Qt::Key_Right, "1... e5"}, {Qt::Key_End, nullptr},
+        {Qt::Key_Home, start},           {Qt::Key_Right, after("1. e4")}, {Qt::Key_Right, after("1... e5")},
+        {Qt::Key_Right, after("2. Nf3")}, {Qt::Key_Down, game},           {Qt::Key_Up, after("2. Nf3")},
+        {Qt::Key_Left, after("1... e5")}, {Qt::Key_Up, start},            {Qt::Key_Left, start},
+        {Qt::Key_Down, after("1. e4")},   {Qt::Key_Right, after("1... e5")}, {Qt::Key_End, game},
     };
     for (const auto& step : steps) {
         QTest::keyClick(list, step.key);
-        const QString expected =
-            step.shown ? QStringLiteral("Reviewing after ") + step.shown + endHint : QStringLiteral("Black to move");
-        QCOMPARE(statusText(*m_window), expected);
-        if (step.shown && QByteArray(step.shown) == "1... e5")
+        QCOMPARE(statusText(*m_window), step.shown);
+        if (step.shown == after("1... e5"))
             QVERIFY(board::hasPiece(view, "e5", Black, Pawn) && board::hasPiece(view, "g1", White, Knight)
                     && board::hasPiece(view, "f1", White, Bishop));
+        if (step.shown == start)
+            QVERIFY(board::hasPiece(view, "e2", White, Pawn) && board::hasPiece(view, "e7", Black, Pawn)
+                    && !board::pieceOn(view, "e4") && !board::pieceOn(view, "b5"));
     }
     QVERIFY(board::hasPiece(view, "b5", White, Bishop) && board::hasPiece(view, "c6", Black, Knight));
     QVERIFY(play({"a7", "a6", Black, Pawn}));
+}
+
+void RecordTest::startPositionIsTheFirstRow()
+{
+    Qt2DDisplay* view = startGame();
+    QVERIFY(view);
+    QTableView* list = moveList(*m_window);
+    const QModelIndex start = list->model()->index(0, 0);
+    QCOMPARE(start.data().toString(), QStringLiteral("Start position"));
+    QCOMPARE(list->currentIndex(), start);
+    QVERIFY(playAll({{"e2", "e4", White, Pawn}, {"e7", "e5", Black, Pawn}, {"g1", "f3", White, Knight}}));
+    QTRY_COMPARE(listedMoves(list), QStringLiteral("1. e4 e5 2. Nf3"));
+    QCOMPARE(list->model()->index(0, 0).data().toString(), QStringLiteral("Start position"));
+
+    // Clicked, it shows the board before the first move, nothing marked.
+    list->scrollTo(start);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualRect(start).center());
+    QCOMPARE(statusText(*m_window), QStringLiteral("Reviewing the start position") + endHint);
+    QVERIFY(board::hasPiece(view, "e2", White, Pawn) && board::hasPiece(view, "e7", Black, Pawn));
+    QVERIFY(board::hasPiece(view, "g1", White, Knight) && !board::pieceOn(view, "f3"));
+    QVERIFY(markedSquares(view, Qt2DMarks::LastMove).isEmpty());
+    menuAction(*m_window, QStringLiteral("Copy &FEN"))->trigger();
+    QCOMPARE(clipboardText(), QStringLiteral("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1"));
+    // The game is saved whole, and goes on behind the start.
+    QCOMPARE(savedMoves(save(QStringLiteral("start.chess"), QStringLiteral("start.chess"))),
+             QStringLiteral("e2e4 - e7e5 g1f3"));
+    QTest::keyClick(list, Qt::Key_End);
+    QCOMPARE(statusText(*m_window), QStringLiteral("Black to move"));
+    QVERIFY(play({"b8", "c6", Black, Knight}));
+    QTRY_COMPARE(listedMoves(list), QStringLiteral("1. e4 e5 2. Nf3 Nc6"));
 }
 
 void RecordTest::engineMoveDuringReviewIsShownOnReturn()
@@ -337,7 +379,7 @@ void RecordTest::engineMoveDuringReviewIsShownOnReturn()
     QTableView* list = moveList(*m_window);
     QVERIFY(play({"e2", "e4", White, Pawn}));
     QTRY_VERIFY(board::hasPiece(view, "e5", Black, Pawn));
-    QTRY_COMPARE(list->model()->rowCount(), 1);
+    QTRY_COMPARE(list->model()->rowCount(), 2);
 
     // The knight is dropped and the first move picked at once: the game,
     // and the engine after it, hear of the knight only afterwards.
@@ -390,7 +432,7 @@ void RecordTest::pgnSavedByUsLoadsBackIdentical()
     QVERIFY(startGame());
     QVERIFY(playAll(moves));
     QTableView* list = moveList(*m_window);
-    QTRY_COMPARE(list->model()->rowCount(), (moves.size() + 1) / 2);
+    QTRY_COMPARE(list->model()->rowCount(), 1 + (moves.size() + 1) / 2);
     QTRY_COMPARE(m_answerer->messages().size(), outcome.isEmpty() ? 0 : 1);
 
     // Typed without an extension: PGN chosen in the dialog gives it ".pgn".
@@ -494,6 +536,119 @@ void RecordTest::chosenGameOfAPgnFileIsLoaded()
                                                        "[Round \"?\"]\n[White \"Morphy\"]\n[Black \"Duke\"]\n")),
              qPrintable(clipboardText()));
     QVERIFY(play({"d4", "e5", White, Pawn}));
+}
+
+void RecordTest::loadedPgnKeepsWhatItsFileSays_data()
+{
+    QTest::addColumn<QString>("result");
+    // The tags between the roster and the moves, as written again.
+    QTest::addColumn<QString>("otherTags");
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("resigned") << "1-0" << "[ECO \"C33\"]\n[Termination \"resignation\"]\n[Annotator \"Steinitz\"]\n"
+                              << "Black resigns: White wins";
+    QTest::newRow("drawn, no Termination") << "1/2-1/2" << "[ECO \"C33\"]\n" << "Draw by agreement";
+    QTest::newRow("lost on time")
+        << "0-1" << "[Termination \"time forfeit\"]\n[TimeControl \"300\"]\n" << "Black wins on time";
+}
+
+void RecordTest::loadedPgnKeepsWhatItsFileSays()
+{
+    QFETCH(QString, result);
+    QFETCH(QString, otherTags);
+    QFETCH(QString, outcome);
+    // Written as the window writes PGN, so that what it keeps reads back the same.
+    const QString content = QStringLiteral("[Event \"Casual game\"]\n[Site \"London\"]\n[Date \"1851.06.21\"]\n"
+                                           "[Round \"3\"]\n[White \"Anderssen\"]\n[Black \"Kieseritzky\"]\n"
+                                           "[Result \"%1\"]\n%2\n"
+                                           "{Played at the Simpson's Divan} 1. e4 {the king's pawn} 1... e5 2. f4 exf4\n"
+                                           "3. Bc4 Qh4+ 4. Kf1 b5 {a bold counter} %1\n")
+                                .arg(result, otherTags);
+    QVERIFY(m_folder->write(QStringLiteral("savedGames/immortal.pgn"), content.toUtf8()));
+
+    load(QStringLiteral("immortal.pgn"));
+    // Over as the file says, not a game going on: nobody is asked to play it.
+    QTRY_COMPARE(m_answerer->messageTexts(), QStringList{outcome});
+    QCOMPARE(statusText(*m_window), outcome);
+    QTableView* list = moveList(*m_window);
+    QCOMPARE(listedMoves(list), QStringLiteral("1. e4 e5 2. f4 exf4 3. Bc4 Qh4+ 4. Kf1 b5"));
+    QCOMPARE(list->model()->index(0, 0).data(Qt::ToolTipRole).toString(),
+             QStringLiteral("Played at the Simpson's Divan"));
+    QCOMPARE(cellOf(list, 0).data(Qt::ToolTipRole).toString(), QStringLiteral("the king's pawn"));
+    QVERIFY(cellOf(list, 0).data(Qt::FontRole).value<QFont>().italic());
+    QVERIFY(!cellOf(list, 1).data(Qt::ToolTipRole).isValid());
+    QVERIFY(!cellOf(list, 1).data(Qt::FontRole).value<QFont>().italic());
+    QCOMPARE(cellOf(list, 7).data(Qt::ToolTipRole).toString(), QStringLiteral("a bold counter"));
+
+    menuAction(*m_window, QStringLiteral("Copy &PGN"))->trigger();
+    QCOMPARE(clipboardText(), content);
+    QCOMPARE(QString::fromUtf8(save(QStringLiteral("kept"), QStringLiteral("kept.pgn"), pgnFilter)), content);
+    QVERIFY(startGame());
+    load(QStringLiteral("kept.pgn"));
+    QCOMPARE(QString::fromUtf8(save(QStringLiteral("again.pgn"), QStringLiteral("again.pgn"))), content);
+    // The board takes no move after the end.
+    board::drag(boardView(*m_window), "g1", "f3");
+    QVERIFY(!QTest::qWaitFor([this] { return board::hasPiece(boardView(*m_window), "f3", White, Knight); }, 300));
+}
+
+void RecordTest::gamePlayedOnKeepsTheTagsThatStillHold()
+{
+    QVERIFY(m_folder->write(QStringLiteral("savedGames/unfinished.pgn"),
+                            "[Event \"Club night\"]\n[White \"Ann\"]\n[Black \"Bob\"]\n[Date \"2020.02.02\"]\n"
+                            "[Result \"*\"]\n[PlyCount \"3\"]\n[Termination \"unterminated\"]\n"
+                            "[Opening \"Barnes\"]\n\n1. f3 e5 {the centre} 2. g4 *\n"));
+    load(QStringLiteral("unfinished.pgn"));
+    QVERIFY(m_answerer->messages().isEmpty());
+    QCOMPARE(statusText(*m_window), QStringLiteral("Black to move"));
+    QVERIFY(play({"d8", "h4", Black, Queen}));
+    QTRY_COMPARE(m_answerer->messageTexts(), QStringList{"Black wins by checkmate"});
+
+    // The game's own result and end; what told of the file's end and length goes.
+    QCOMPARE(QString::fromUtf8(save(QStringLiteral("finished.pgn"), QStringLiteral("finished.pgn"))),
+             QStringLiteral("[Event \"Club night\"]\n[Site \"?\"]\n[Date \"2020.02.02\"]\n[Round \"?\"]\n"
+                            "[White \"Ann\"]\n[Black \"Bob\"]\n[Result \"0-1\"]\n[Termination \"checkmate\"]\n"
+                            "[Opening \"Barnes\"]\n\n1. f3 e5 {the centre} 2. g4 Qh4# 0-1\n"));
+}
+
+void RecordTest::saveOffersTheLastFileType()
+{
+    QVERIFY(startGame());
+    QVERIFY(play({"e2", "e4", White, Pawn}));
+    const struct
+    {
+        const char* typed;
+        const char* filter;
+        const char* written;
+        const char* proposedExtension;
+    } saves[] = {
+        {"first", "Chess games (*.chess)", "first.chess", ".chess"},
+        {"second", "PGN (*.pgn)", "second.pgn", ".chess"},
+        {"third", "", "third.pgn", ".pgn"},
+        {"fourth.chess", "", "fourth.chess", ".pgn"},
+        {"fifth", "", "fifth.chess", ".chess"},
+    };
+    for (const auto& each : saves) {
+        QString proposed;
+        m_answerer->expect(answers::chooseFile(m_folder->filePath(QStringLiteral("savedGames/") + each.typed),
+                                               &proposed, QString::fromLatin1(each.filter)));
+        m_window->saveGame();
+        QVERIFY(!m_answerer->hasPendingAnswers());
+        QVERIFY2(proposed.endsWith(QLatin1String(each.proposedExtension)), qPrintable(proposed));
+        QVERIFY2(QFileInfo::exists(m_folder->filePath(QStringLiteral("savedGames/") + each.written)), each.written);
+    }
+    // Remembered in the settings, for the next window too.
+    m_answerer->expect(answers::chooseFile(m_folder->filePath(QStringLiteral("savedGames/sixth")), nullptr, pgnFilter));
+    m_window->saveGame();
+    QVERIFY(QFileInfo::exists(m_folder->filePath(QStringLiteral("savedGames/sixth.pgn"))));
+    m_window = std::make_unique<GameWidget>();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(startGame());
+    QVERIFY(play({"e2", "e4", White, Pawn}));
+    QString proposed;
+    m_answerer->expect(answers::chooseFile(m_folder->filePath(QStringLiteral("savedGames/seventh")), &proposed));
+    m_window->saveGame();
+    QVERIFY2(proposed.endsWith(QLatin1String(".pgn")), qPrintable(proposed));
+    QVERIFY(QFileInfo::exists(m_folder->filePath(QStringLiteral("savedGames/seventh.pgn"))));
 }
 
 void RecordTest::brokenPgnLeavesTheGamePlaying_data()
@@ -602,7 +757,7 @@ void RecordTest::copiesTheGameAndTheShownPosition()
 
     QVERIFY(playAll({{"e2", "e4", White, Pawn}, {"e7", "e5", Black, Pawn}, {"g1", "f3", White, Knight}}));
     QTableView* list = moveList(*m_window);
-    QTRY_COMPARE(list->model()->rowCount(), 2);
+    QTRY_COMPARE(list->model()->rowCount(), 3);
     copyFen->trigger();
     QCOMPARE(clipboardText(), QStringLiteral("rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 1 2"));
     copyPgn->trigger();

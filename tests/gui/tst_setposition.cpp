@@ -65,11 +65,12 @@ ModalAnswerer::Answer choosePosition(const QString& fen, const QStringList& play
     };
 }
 
-// The list as a person reads it: "12. Bc5 13. O-O d6", the empty cell left out.
+// The moves of the list as a person reads them, after the start position's
+// row: "12. Bc5 13. O-O d6", the empty cell left out.
 QString listedMoves(const QAbstractItemModel& model)
 {
     QStringList words;
-    for (int row = 0; row < model.rowCount(); ++row) {
+    for (int row = 1; row < model.rowCount(); ++row) {
         words.append(model.headerData(row, Qt::Vertical).toString());
         for (int column = 0; column < model.columnCount(); ++column) {
             const QString text = model.index(row, column).data().toString();
@@ -93,6 +94,7 @@ private slots:
     void listStartsFromThePosition_data();
     void listStartsFromThePosition();
     void loadedGameGoesOnFromItsPosition();
+    void startRowShowsTheSetPosition();
     void engineIsToldTheLoadedPosition();
     void positionIsReadAsItIsTyped_data();
     void positionIsReadAsItIsTyped();
@@ -210,16 +212,20 @@ void SetPositionTest::listStartsFromThePosition()
         descriptions.append(model.describe(ply));
     QCOMPARE(descriptions, described);
     QCOMPARE(QString::fromStdString(writeFen(model.getPosition(model.getMoveCount() - 1))), last);
-    // A cell is a move exactly when the list shows one there, and the
-    // first move sits in the first row on its side's column.
-    QCOMPARE(model.indexOf(0), model.index(0, position.m_sideToMove));
+    // A cell is a move, or the start, exactly when the list shows one
+    // there; the start opens the first row, and the first move sits in the
+    // next row on its side's column.
+    QCOMPARE(model.indexOf(MoveListModel::startPly), model.index(0, 0));
+    QCOMPARE(model.data(model.index(0, 0)).toString(), QStringLiteral("Start position"));
+    QCOMPARE(model.indexOf(0), model.index(1, position.m_sideToMove));
     for (int row = 0; row < model.rowCount(); ++row) {
         for (int column = 0; column < model.columnCount(); ++column) {
             const QModelIndex cell = model.index(row, column);
             const int ply = model.plyAt(cell);
-            QCOMPARE(ply >= 0, !cell.data().toString().isEmpty());
-            QCOMPARE(model.flags(cell) != Qt::NoItemFlags, ply >= 0);
-            if (ply >= 0)
+            const bool isListed = ply != MoveListModel::noMove;
+            QCOMPARE(isListed, !cell.data().toString().isEmpty());
+            QCOMPARE(model.flags(cell) != Qt::NoItemFlags, isListed);
+            if (isListed)
                 QCOMPARE(model.indexOf(ply), cell);
         }
     }
@@ -282,6 +288,33 @@ void SetPositionTest::loadedGameGoesOnFromItsPosition()
     QVERIFY(play({"e8", "g8", Black, King}));
     QTRY_COMPARE(listedMoves(*moveList(*m_window)->model()), QStringLiteral("12. Be7 13. O-O O-O"));
     QCOMPARE(m_answerer->messages().size(), 1);
+}
+
+void SetPositionTest::startRowShowsTheSetPosition()
+{
+    writeMiddlegame(QStringLiteral("lesson.pgn"));
+    load(QStringLiteral("lesson.pgn"));
+    QTableView* list = moveList(*m_window);
+    QCOMPARE(listedMoves(*list->model()), QStringLiteral("12. Bc5 13. O-O d6"));
+    const QModelIndex start = list->model()->index(0, 0);
+    QCOMPARE(start.data().toString(), QStringLiteral("Start position"));
+
+    list->scrollTo(start);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualRect(start).center());
+    const QString endHint = QStringLiteral(" — End returns to the game");
+    QCOMPARE(statusText(*m_window), QStringLiteral("Reviewing the start position") + endHint);
+    Qt2DDisplay* view = boardView(*m_window);
+    QVERIFY(board::hasPiece(view, "f8", Black, Bishop) && board::hasPiece(view, "e1", White, King));
+    QVERIFY(board::hasPiece(view, "h1", White, Rook) && board::hasPiece(view, "d7", Black, Pawn));
+    QVERIFY(!board::pieceOn(view, "c5") && !board::pieceOn(view, "g1"));
+    menuAction(*m_window, QStringLiteral("Copy &FEN"))->trigger();
+    QCOMPARE(clipboardText(), middlegame);
+
+    QTest::keyClick(list, Qt::Key_Right);
+    QCOMPARE(statusText(*m_window), QStringLiteral("Reviewing after 12... Bc5") + endHint);
+    QTest::keyClick(list, Qt::Key_End);
+    QCOMPARE(statusText(*m_window), QStringLiteral("White to move"));
+    QVERIFY(board::hasPiece(view, "g1", White, King) && board::hasPiece(view, "c5", Black, Bishop));
 }
 
 void SetPositionTest::engineIsToldTheLoadedPosition()

@@ -109,7 +109,48 @@ TEST_F(PgnReaderTest, ReadsTheChosenGamePastCommentsVariationsAndGlyphs)
                                 "[SetUp \"1\"]\n"
                                 "[FEN \"4k3/8/8/8/8/8/4P3/4K3 b - - 0 30\"]\n"
                                 "\n"
-                                "30... Kd7 31. e4 Ke6 32. Ke2 *\n");
+                                "30... Kd7 31. e4 Ke6 32. Ke2 {and the game was never finished} *\n");
+}
+
+TEST_F(PgnReaderTest, KeepsTheCommentsOfTheGamesOwnMoves)
+{
+    PgnReader reader;
+    std::string error;
+    ASSERT_TRUE(reader.readFile(write(annotatedFile), error)) << error;
+    PgnGame first;
+    ASSERT_TRUE(reader.readGame(0, first, error)) << error;
+    // The comment in the variation after 2... d6 is no comment of the game.
+    EXPECT_EQ(first.m_comments,
+              (std::map<std::size_t, std::string>{{1, "the king's pawn"}, {6, "a pin that will not last"}}));
+    PgnGame second;
+    ASSERT_TRUE(reader.readGame(1, second, error)) << error;
+    EXPECT_EQ(second.m_comments, (std::map<std::size_t, std::string>{{4, "and the game was never finished"}}));
+}
+
+TEST(PgnSplitTest, CommentsGoWithTheMoveBeforeThem)
+{
+    using Comments = std::map<std::size_t, std::string>;
+    const struct
+    {
+        const char* m_text;
+        Comments m_comments;
+    } cases[] = {
+        {"[Event \"x\"]\n{before the first}\n1. e4 {one\n  two}  {three} e5 ; to the end\n*",
+         {{0, "before the first"}, {1, "one two three"}, {2, "to the end"}}},
+        {"1. e4 ( 1. d4 {the queen's} d5 ; a line\n) e5 {\t} *", {}},
+        {"1. e4 {a ( in it} e5 *", {{1, "a ( in it"}}},
+        {"1. e4 *\n{after the first game}\n\n1. d4 *", {}},
+    };
+    for (const auto& c : cases) {
+        PgnReader reader;
+        std::string error;
+        ASSERT_TRUE(reader.readText(c.m_text, "t.pgn", error)) << error;
+        for (std::size_t index = 0; index < reader.getGameCount(); ++index) {
+            PgnGame game;
+            ASSERT_TRUE(reader.readGame(index, game, error)) << error;
+            EXPECT_EQ(game.m_comments, index == 0 ? c.m_comments : Comments()) << c.m_text;
+        }
+    }
 }
 
 struct SplitCase

@@ -49,6 +49,7 @@ protected:
         EXPECT_EQ(coordinatesOf(back.m_moves), coordinatesOf(game.m_moves));
         EXPECT_EQ(writeFen(back.m_start), writeFen(game.m_start));
         EXPECT_EQ(back.m_result, game.m_result);
+        EXPECT_EQ(back.m_comments, game.m_comments);
         // The Result tag written is the game's result.
         for (const PgnTags::Pair& pair : game.m_tags.getPairs())
             if (pair.first != "Result") {
@@ -124,6 +125,36 @@ TEST_F(PgnRoundTripTest, GameFromAPositionCarriesItsFenAndNumbersFromIt)
     PgnGame standard;
     standard.m_moves = movesFrom({"e2e4"}, White);
     EXPECT_EQ(roundTrip(standard).find("FEN"), std::string::npos);
+}
+
+TEST_F(PgnRoundTripTest, CommentsAreWrittenInBracesWhereTheyStand)
+{
+    PgnGame game;
+    game.m_moves = movesFrom({"e2e4", "e7e5", "g1f3", "b8c6"}, White);
+    game.m_comments = {{0, "a game at the club"}, {1, "best by test"}, {3, "a knight"}};
+    const std::string text = roundTrip(game);
+    // Black's move after a comment carries its number again.
+    EXPECT_EQ(text.substr(text.find("\n\n") + 2),
+              "{a game at the club} 1. e4 {best by test} 1... e5 2. Nf3 {a knight} 2... Nc6 *\n");
+
+    // A long comment wraps with the moves; a brace within one cannot stand.
+    PgnGame annotated;
+    annotated.m_moves = game.m_moves;
+    std::string longComment;
+    for (int i = 0; i < 30; ++i)
+        longComment += "word" + std::to_string(i) + " ";
+    annotated.m_comments = {{2, longComment + "then a } brace"}};
+    const std::string written = writePgn(annotated);
+    std::istringstream lines(written);
+    std::string line;
+    while (std::getline(lines, line))
+        EXPECT_LT(line.size(), 80u) << line;
+    EXPECT_NE(written.find("then a ) brace}"), std::string::npos) << written;
+    PgnReader reader;
+    std::string error;
+    PgnGame back;
+    ASSERT_TRUE(reader.readText(written, "t.pgn", error) && reader.readGame(0, back, error)) << error;
+    EXPECT_EQ(back.m_comments, (std::map<std::size_t, std::string>{{2, longComment + "then a ) brace"}}));
 }
 
 TEST_F(PgnRoundTripTest, TagValuesKeepQuotesAndBackslashes)
