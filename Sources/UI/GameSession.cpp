@@ -179,11 +179,11 @@ PgnGame GameSession::getPgn() const
                 kept.set(tag.first, tag.second);
         record.m_tags = kept;
     }
-    // The opening the game reached, as game collections index it, unless
-    // the file the game came from names it already.
-    const Opening* opening = record.m_tags.has("ECO") || record.m_tags.has("Opening")
-                           ? nullptr
-                           : OpeningTable::getBuiltIn().findDeepest(record.m_start, record.m_moves);
+    // The opening a game of ours reached, as game collections index it; a
+    // game from a file keeps the tags the file gave it.
+    const Opening* opening = m_tags.getPairs().empty()
+                           ? OpeningTable::getBuiltIn().findDeepest(record.m_start, record.m_moves)
+                           : nullptr;
     if (opening) {
         record.m_tags.set("ECO", opening->m_eco);
         record.m_tags.set("Opening", opening->m_name);

@@ -72,7 +72,7 @@ void OpeningNameTest::nameFollowsTheGameAboveTheMoves()
     // Out of the known lines the name stays.
     QVERIFY(play({"d1", "e2", White, Queen}));
     QVERIFY(play({"g8", "f6", Black, Knight}));
-    QTRY_COMPARE(list->model()->rowCount(), 4);
+    QTRY_COMPARE(list->model()->rowCount(), 5);
     QCOMPARE(shownOpening(*m_window), QStringLiteral("C50 Italian Game: Giuoco Piano"));
 
     // A take-back shows the game on a new record, named from its own moves.
@@ -115,7 +115,7 @@ void OpeningNameTest::pgnTagsNameTheOpening()
                                    PlayedMove{"b1", "c3", White, Knight}, PlayedMove{"a7", "a6", Black, Pawn},
                                    PlayedMove{"h2", "h3", White, Pawn}})
         QVERIFY(play(move));
-    QTRY_COMPARE(moveList(*m_window)->model()->rowCount(), 6);
+    QTRY_COMPARE(moveList(*m_window)->model()->rowCount(), 7);
     copyPgn->trigger();
     const QString pgn = clipboardText();
     QVERIFY2(pgn.contains(QStringLiteral("[Result \"*\"]\n[ECO \"B90\"]\n"

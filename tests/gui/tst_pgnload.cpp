@@ -101,7 +101,7 @@ void PgnLoadTest::gamePickedFarDownIsReadFromItsPlace()
     menuAction(*m_window, QStringLiteral("Copy &PGN"))->trigger();
     const QString copied = clipboardText();
     QVERIFY2(copied.contains(QStringLiteral("[White \"White %1\"]").arg(picked)), qPrintable(copied));
-    QVERIFY2(copied.contains(QStringLiteral("\n\n1. e4 e5 2. Nf3 Nc6 3. Bb5 *\n")), qPrintable(copied));
+    QVERIFY2(copied.contains(QStringLiteral("\n\n{a comment} 1. e4 e5 2. Nf3 Nc6 3. Bb5 *\n")), qPrintable(copied));
 }
 
 REGISTER_QT_TEST(tst_pgnload, PgnLoadTest)

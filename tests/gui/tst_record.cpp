@@ -524,7 +524,8 @@ void RecordTest::chosenGameOfAPgnFileIsLoaded()
                                          {"Anderssen", "Kieseritzky", "1-0", "1851.06.21"},
                                          {"Morphy", "Duke", "*", "1858.??.??"}}));
     QVERIFY(!previous);
-    QCOMPARE(listedMoves(moveList(*m_window)), QStringLiteral("1. e4 e5 2. Nf3 d6 3. d4 Bg4"));
+    // The file's glyph $2 marks the move a mistake.
+    QCOMPARE(listedMoves(moveList(*m_window)), QStringLiteral("1. e4 e5 2. Nf3 d6? 3. d4 Bg4"));
     Qt2DDisplay* view = boardView(*m_window);
     QVERIFY(board::hasPiece(view, "g4", Black, Bishop) && board::hasPiece(view, "d4", White, Pawn));
     QCOMPARE(statusText(*m_window), QStringLiteral("White to move"));

@@ -192,5 +192,7 @@ TEST(PgnAnnotationTest, AGameWithoutAnalysisHasNoAnnotations)
     const PgnGame game = readOnly("1. e4 {A comment} (1. d4 d5) e5 $1 2. Nf3!? *");
     EXPECT_EQ(game.m_moves.size(), 3u);
     EXPECT_TRUE(game.m_annotations.isEmpty());
-    EXPECT_EQ(writePgn(game).find('{'), std::string::npos);
+    // The players' comment is kept; no score, glyph or variation is added.
+    const std::string written = writePgn(game);
+    EXPECT_NE(written.find("1. e4 {A comment} 1... e5 2. Nf3 *"), std::string::npos) << written;
 }
