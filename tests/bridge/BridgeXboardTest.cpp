@@ -35,6 +35,22 @@ TEST(XboardEngineTest, ReadsTheMoveOfItsAnswer)
     };
     for (const Case& c : cases)
         EXPECT_EQ(XboardEngine::parseMove(c.line), c.move) << c.line;
+    // Castling as Phalanx writes it: the king's move of the side moving.
+    struct Castling { const char* line; Side mover; std::optional<std::string> move; };
+    const Castling castlings[] = {
+        {"move O-O", Side::White, "e1g1"},
+        {"move O-O-O", Side::White, "e1c1"},
+        {"move O-O", Side::Black, "e8g8"},
+        {"move 0-0-0", Side::Black, "e8c8"},
+        {"My move is: O-O", Side::Black, "e8g8"},
+        {"move O-O-O-O", Side::White, std::nullopt},
+        {"move o-o", Side::White, std::nullopt},
+        {"O-O", Side::White, std::nullopt},
+        {"move e1g1", Side::White, "e1g1"},
+    };
+    for (const Castling& c : castlings)
+        EXPECT_EQ(XboardEngine::parseMove(c.line, c.mover), c.move) << c.line;
+    EXPECT_EQ(XboardEngine::parseMove("move O-O"), std::nullopt);
     EXPECT_TRUE(XboardEngine::isRefusal("Illegal move: e2e5"));
     EXPECT_TRUE(XboardEngine::isRefusal("Illegal move (no matching move): e2e5"));
     EXPECT_TRUE(XboardEngine::isRefusal("Error (illegal move): e2e5"));
@@ -161,8 +177,9 @@ TEST_F(BridgeWithXboardEngine, SpeaksXboardToTheEngine)
 }
 
 // Its last thinking line before the move is told as the evaluation of
-// the move, as a UCI engine's is; a search without one tells none.
-TEST_F(BridgeWithXboardEngine, TellsTheEvaluationOfItsMove)
+// the move, as a UCI engine's is; a search without one tells none. Castling
+// written as Phalanx writes it is the king's move.
+TEST_F(BridgeWithXboardEngine, ReadsItsAnswerAndItsThinking)
 {
     struct Case
     {
@@ -175,6 +192,8 @@ TEST_F(BridgeWithXboardEngine, TellsTheEvaluationOfItsMove)
          {"Evaluation: depth 6 score cp -35 pv e7e5 g1f3", "My move is: e7e5"}},
         {"a mate", "3 100002 5 300 e7e5\nmove e7e5", {"Evaluation: depth 3 score mate 2 pv e7e5", "My move is: e7e5"}},
         {"no thinking", "move e7e5", {"My move is: e7e5"}},
+        // Black to move, as Phalanx writes castling.
+        {"castling", "move O-O", {"My move is: e8g8"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

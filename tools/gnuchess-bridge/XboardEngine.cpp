@@ -69,6 +69,7 @@ void XboardEngine::sendSearch(const GameRecord& game, const std::vector<std::str
     if (!positionToSet(game).empty() && !m_features.isOn("setboard"))
         throw EngineFailure(m_program.name + " cannot play from a set position");
     m_evaluation.reset();
+    m_mover = game.sideToMove();
     for (const std::string& line : gameLines(game, m_features))
         send(line);
     for (const std::string& line : limits)
@@ -95,7 +96,7 @@ std::optional<ChessEngine::SearchResult> XboardEngine::takeSearchResult()
             throw EngineFailure(m_program.name + " refused the game: " + *line);
         if (std::optional<EngineEvaluation> evaluation = parseThinking(*line))
             m_evaluation = std::move(evaluation);
-        if (const std::optional<std::string> move = parseMove(*line)) {
+        if (const std::optional<std::string> move = parseMove(*line, m_mover)) {
             m_process.pause();
             SearchResult result;
             result.move = *move;
@@ -142,7 +143,7 @@ std::vector<std::string> XboardEngine::clockLines(const SearchClock& clock, Side
             "time " + std::to_string(own.count() / 10), "otim " + std::to_string(other.count() / 10)};
 }
 
-std::optional<std::string> XboardEngine::parseMove(const std::string& line)
+std::optional<std::string> XboardEngine::parseMove(const std::string& line, std::optional<Side> mover)
 {
     std::istringstream words(line);
     std::string first, second, third, move;
@@ -151,6 +152,10 @@ std::optional<std::string> XboardEngine::parseMove(const std::string& line)
         words >> move;
     else if (first == "My" && (words >> second >> third) && second == "move" && third == "is:")
         words >> move;
+    if (mover && (move == "O-O" || move == "O-O-O" || move == "0-0" || move == "0-0-0")) {
+        const std::string rank = *mover == Side::White ? "1" : "8";
+        return "e" + rank + (move.size() == 3 ? "g" : "c") + rank;
+    }
     if (!GameRecord::isCoordinateMove(move))
         return std::nullopt;
     return GameRecord::normalisedMove(move);

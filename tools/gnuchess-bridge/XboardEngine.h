@@ -42,7 +42,9 @@ public:
     // "level 0 M INC", "time" and "otim" for the side to move.
     static std::vector<std::string> clockLines(const SearchClock& clock, Side engineSide);
     // The move of a "move e2e4" line (or the older "My move is: e2e4"); none for any other line.
-    static std::optional<std::string> parseMove(const std::string& line);
+    // Castling written "O-O" or "O-O-O" (Phalanx writes it so) is read too
+    // when the side moving is known.
+    static std::optional<std::string> parseMove(const std::string& line, std::optional<Side> mover = std::nullopt);
     // The evaluation a thinking line gives, "ply score time nodes pv...": the
     // score in centipawns, or 100000 + N for a mate in N moves (negative
     // when the engine is mated). The moves of the line are kept as far as
@@ -63,4 +65,5 @@ private:
     XboardFeatures m_features;
     // The running search's, from its latest thinking line.
     std::optional<EngineEvaluation> m_evaluation;
+    Side m_mover = Side::White;
 };
