@@ -24,6 +24,7 @@ int listEngines(int argc, char* argv[])
     QCoreApplication::setApplicationName(QStringLiteral("sixtyfour"));
     EngineDetector detector;
     detector.setSignCache(EngineSignCache::defaultPath());
+    detector.setKnownEngines(EngineCatalog::getDetected());
     QObject::connect(&detector, &EngineDetector::finished, &application, [&detector] {
         EngineCatalog::setDetected(detector.report().found);
         QTextStream out(stdout);
@@ -64,9 +65,11 @@ int main(int argc, char* argv[])
     GameWidget window;
     window.show();
     // Engines installed since the last run are offered from the next game
-    // on; the window does not wait for them.
+    // on; the window does not wait for them. Those found before are not
+    // run again while their files stay as they were.
     EngineDetector detector;
     detector.setSignCache(EngineSignCache::defaultPath());
+    detector.setKnownEngines(EngineCatalog::getDetected());
     QObject::connect(&detector, &EngineDetector::finished, &detector,
                      [&detector] { EngineCatalog::setDetected(detector.report().found); });
     detector.start();

@@ -84,6 +84,7 @@ QByteArrayList QtEngineDialogue::force()
 QByteArrayList QtEngineDialogue::moveApplied(const GameMove& move)
 {
     if (move.m_color == m_color) {
+        m_playedMove = QByteArray::fromStdString(writeMove(move));
         m_offeredMove.reset();
         m_asksSinceOwnMove = 0;
         return {};
@@ -179,6 +180,8 @@ QtEngineDialogue::Answer QtEngineDialogue::readOnTurn(const QByteArray& line)
     if (!move.m_isValid)
         return engineError(tr("%1 sent a move that cannot be read: '%2'.")
                                .arg(m_engineName, QString::fromLocal8Bit(moveText.trimmed())));
+    if (!m_playedMove.isEmpty() && QByteArray::fromStdString(writeMove(move)) == m_playedMove)
+        return {};
     m_isEngineTurn = false;
     m_offeredMove = move;
     m_linesWithoutMove = 0;

@@ -30,7 +30,10 @@
 //
 // A move, "no move" or an evaluation counts only on the engine's turn, which begins when
 // it is sent "go" or the other side's move and ends with its move: a line
-// that comes at any other time is no answer, now or later.
+// that comes at any other time is no answer, now or later. A copy of the
+// engine's last move that comes late, on its next turn, is no answer
+// either: the square that move left is empty, so it can never be legal
+// again at once.
 class QtEngineDialogue
 {
     Q_DECLARE_TR_FUNCTIONS(QtEngineDialogue)
@@ -105,6 +108,8 @@ private:
     bool m_isEngineTurn = false;
     // The engine's last move, until the game applies it.
     std::optional<GameMove> m_offeredMove;
+    // The engine's move the game applied last, in coordinates.
+    QByteArray m_playedMove;
     int m_asksSinceOwnMove = 0;
     int m_linesWithoutMove = 0;
 };

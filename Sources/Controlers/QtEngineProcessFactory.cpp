@@ -29,6 +29,9 @@ std::unique_ptr<QIODevice> QtEngineProcessFactory::open()
                             pProcess->errorString());
     });
     connect(pProcess, &QProcess::finished, this, [this](int exitCode, QProcess::ExitStatus status) {
+        // On a crash the code is the signal's number.
+        qCWarning(engineLog).noquote() << m_program << "ended by itself:"
+                                       << (status == QProcess::CrashExit ? "signal" : "exit code") << exitCode;
         if (status == QProcess::CrashExit)
             emit ended(m_engineName + " has stopped: it crashed.");
         else

@@ -247,7 +247,7 @@ void QtGNUChessControler::report(const QString& reason)
     // A stopped game is being torn down: nobody waits for this engine.
     if (isStopped() || m_hasReported.exchange(true))
         return;
-    qCDebug(engineLog) << "Engine failed:" << reason;
+    qCWarning(engineLog) << "Engine failed:" << reason;
     if (QThread::currentThread() == thread())
         QMetaObject::invokeMethod(this, [this, reason] { emit engineFailed(reason); }, Qt::QueuedConnection);
     else

@@ -28,6 +28,8 @@ public:
     // Starts checking the program, started with the arguments; a check
     // still running is given up.
     void check(const QString& program, const QStringList& arguments = QStringList());
+    // Gives up a check still running; nothing more is told of it.
+    void giveUp() { retire(); }
     // The "option name ..." lines of the last program checked.
     const QStringList& optionLines() const { return m_optionLines; }
 

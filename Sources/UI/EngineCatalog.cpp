@@ -83,10 +83,17 @@ QList<EngineChoice> EngineCatalog::getAdded()
         settings.setArrayIndex(i);
         const QString name = settings.value(QStringLiteral("name")).toString();
         const QString program = settings.value(QStringLiteral("program")).toString();
-        if (!name.isEmpty() && !program.isEmpty())
-            engines.append({name, name, program});
+        if (name.isEmpty() || program.isEmpty())
+            continue;
+        EngineChoice engine{name, name, program};
+        engine.protocol = settings.value(QStringLiteral("protocol")).toString();
+        engine.options = settings.value(QStringLiteral("options")).toStringList();
+        engines.append(engine);
     }
     settings.endArray();
+    // Read once the array is closed: the options' values are settings too.
+    for (EngineChoice& engine : engines)
+        engine.setupLines = EngineSetup(offerOf(engine)).setupLines();
     return engines;
 }
 
@@ -99,6 +106,8 @@ void EngineCatalog::setAdded(const QList<EngineChoice>& engines)
         settings.setArrayIndex(i);
         settings.setValue(QStringLiteral("name"), engines[i].name);
         settings.setValue(QStringLiteral("program"), engines[i].program);
+        settings.setValue(QStringLiteral("protocol"), engines[i].protocol);
+        settings.setValue(QStringLiteral("options"), engines[i].options);
     }
     settings.endArray();
 }
@@ -139,6 +148,12 @@ void EngineCatalog::setDetected(const QList<DetectedEngine>& engines)
 EngineChoice EngineCatalog::gnuChess()
 {
     return {QStringLiteral("GNUChess"), QStringLiteral("GNU Chess"), QString()};
+}
+
+DetectedEngine EngineCatalog::offerOf(const EngineChoice& engine)
+{
+    const QString protocol = engine.protocol.isEmpty() ? QLatin1String(QtEngineProbe::uci) : engine.protocol;
+    return {engine.name, protocol, engine.program, engine.options};
 }
 
 void EngineCatalog::applyDetection(EngineChoice& engine, const QString& program, QList<DetectedEngine>& detected)

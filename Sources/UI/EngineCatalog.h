@@ -27,13 +27,15 @@ struct EngineChoice
     QString protocol = QString();
     // The person's settings of its options, in its protocol's lines.
     QStringList setupLines = QStringList();
+    // An added engine's options as it offered them: see QtEngineProbe::options().
+    QStringList options = QStringList();
 
     // What the bridge is told besides the player's "-x".
     QStringList getBridgeArguments() const;
 };
 
 // The engines offered: GNU Chess and Stockfish when they are installed (both
-// play through our bridge), then the UCI engines the person added and those
+// play through our bridge), then the engines the person added and those
 // the last detection found, both kept in the user's settings. An engine
 // offered already is not offered again, but the name detection heard from
 // it is the one it goes by.
@@ -48,12 +50,15 @@ public:
 
     QList<EngineChoice> getEngines() const;
 
+    // With the person's settings of their options.
     static QList<EngineChoice> getAdded();
     static void setAdded(const QList<EngineChoice>& engines);
     static QList<DetectedEngine> getDetected();
     static void setDetected(const QList<DetectedEngine>& engines);
 
     static EngineChoice gnuChess();
+    // What an added engine offers, as detection tells it of a detected one.
+    static DetectedEngine offerOf(const EngineChoice& engine);
 
 private:
     QString findStockfish() const;

@@ -1,6 +1,6 @@
 #include "EnginesDialog.h"
 
-#include "Controlers/QtUciHandshake.h"
+#include "Controlers/QtEngineProbe.h"
 #include "EngineDetector.h"
 #include "EngineOptionsForm.h"
 
@@ -15,14 +15,14 @@
 #include <QVBoxLayout>
 
 EnginesDialog::EnginesDialog(QWidget* pParent)
-    : QDialog(pParent), m_engines(EngineCatalog::getAdded()), m_handshake(new QtUciHandshake(this))
+    : QDialog(pParent), m_engines(EngineCatalog::getAdded()), m_probe(new QtEngineProbe(this))
 {
     setObjectName(QStringLiteral("EnginesDialog"));
     setWindowTitle(tr("Engines"));
     resize(560, 640);
 
     auto* intro = new QLabel(tr("GNU Chess and Stockfish are offered when installed. "
-                                "Add any other engine that speaks UCI:"),
+                                "Add any other engine that speaks UCI or xboard:"),
                              this);
     intro->setWordWrap(true);
     m_list = new QListWidget(this);
@@ -75,12 +75,13 @@ EnginesDialog::EnginesDialog(QWidget* pParent)
     connect(m_detectButton, &QPushButton::clicked, this, &EnginesDialog::detect);
     connect(m_detectedList, &QListWidget::currentRowChanged, this, &EnginesDialog::showOptions);
     connect(m_removeButton, &QPushButton::clicked, this, &EnginesDialog::removeEngine);
-    connect(m_list, &QListWidget::currentRowChanged, this,
-            [this](int row) { m_removeButton->setEnabled(row >= 0); });
+    connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) {
+        m_removeButton->setEnabled(row >= 0);
+        showAddedOptions(row);
+    });
     connect(buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(m_handshake, &QtUciHandshake::accepted, this, &EnginesDialog::addCheckedEngine);
-    connect(m_handshake, &QtUciHandshake::refused, this,
-            [this](const QString&, const QString& reason) { refuse(reason); });
+    connect(m_probe, &QtEngineProbe::accepted, this, &EnginesDialog::addCheckedEngine);
+    connect(m_probe, &QtEngineProbe::refused, this, [this](const QString&, const QString& reason) { refuse(reason); });
     showEngines();
     showDetected();
 }
@@ -96,12 +97,12 @@ void EnginesDialog::addEngine(const QString& program)
     }
     m_addButton->setEnabled(false);
     m_status->setText(tr("Checking %1…").arg(path));
-    m_handshake->check(path);
+    m_probe->check(path);
 }
 
 void EnginesDialog::setCheckTimeout(int milliseconds)
 {
-    m_handshake->setTimeout(milliseconds);
+    m_probe->setTimeout(milliseconds);
     m_checkTimeout = milliseconds;
     if (m_detector)
         m_detector->setTimeout(milliseconds);
@@ -149,7 +150,7 @@ void EnginesDialog::detectionFinished()
 
 void EnginesDialog::chooseEngine()
 {
-    const QString program = QFileDialog::getOpenFileName(this, tr("Add a UCI engine"), QStringLiteral("/usr/games"));
+    const QString program = QFileDialog::getOpenFileName(this, tr("Add an engine"), QStringLiteral("/usr/games"));
     if (!program.isEmpty())
         addEngine(program);
 }
@@ -165,13 +166,19 @@ void EnginesDialog::removeEngine()
     showEngines();
 }
 
-void EnginesDialog::addCheckedEngine(const QString& program, const QString& name)
+void EnginesDialog::addCheckedEngine(const QString& program, const QString& name, const QString& protocol)
 {
     const QString unique = getUniqueName(name);
-    m_engines.append({unique, unique, program});
+    EngineChoice engine{unique, unique, program};
+    if (protocol != QLatin1String(QtEngineProbe::uci))
+        engine.protocol = protocol;
+    engine.options = m_probe->options();
+    m_engines.append(engine);
     EngineCatalog::setAdded(m_engines);
     showEngines();
-    m_status->setText(tr("Added %1: it answered the UCI handshake.").arg(unique));
+    // Its options at once, as the person most likely wants to see them.
+    m_list->setCurrentRow(static_cast<int>(m_engines.size()) - 1);
+    m_status->setText(tr("Added %1: it answered the %2 handshake.").arg(unique, protocol));
     m_addButton->setEnabled(true);
     emit checked();
 }
@@ -206,7 +213,18 @@ void EnginesDialog::showOptions(int detectedRow)
         m_options->setWidget(new QLabel(tr("Choose a detected engine to see its options."), m_options));
         return;
     }
-    m_options->setWidget(new EngineOptionsForm(m_detected[detectedRow], m_options));
+    showForm(m_detected[detectedRow]);
+}
+
+void EnginesDialog::showAddedOptions(int row)
+{
+    if (row >= 0 && row < m_engines.size())
+        showForm(EngineCatalog::offerOf(m_engines[row]));
+}
+
+void EnginesDialog::showForm(const DetectedEngine& engine)
+{
+    m_options->setWidget(new EngineOptionsForm(engine, m_options));
 }
 
 QString EnginesDialog::getUniqueName(const QString& name) const

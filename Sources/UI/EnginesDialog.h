@@ -10,15 +10,15 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QScrollArea;
-class QtUciHandshake;
+class QtEngineProbe;
 
-// The UCI engines the person added beside GNU Chess and Stockfish: "Add…"
+// The engines the person added beside GNU Chess and Stockfish: "Add…"
 // takes a program by its path and lists it only once it has answered the
-// UCI handshake; "Remove" takes the chosen one off. The list is kept in the
-// user's settings at once, for the New Game dialog. Below, the engines
-// detection found on the machine; "Detect" looks again and tells what it
-// found and what it refused, and why; the options of the one chosen there
-// are shown as a form, kept per engine.
+// UCI or the xboard handshake; "Remove" takes the chosen one off. The list
+// is kept in the user's settings at once, for the New Game dialog. Below,
+// the engines detection found on the machine; "Detect" looks again and
+// tells what it found and what it refused, and why. The options of the
+// engine chosen in either list are shown as a form, kept per engine.
 class EnginesDialog : public QDialog
 {
     Q_OBJECT
@@ -26,7 +26,7 @@ class EnginesDialog : public QDialog
 public:
     explicit EnginesDialog(QWidget* pParent = nullptr);
 
-    // Checks the program and adds it if it is a UCI engine not yet listed;
+    // Checks the program and adds it if it is an engine not yet listed;
     // returns at once, the status line tells how it went.
     void addEngine(const QString& program);
     // How long a program has to answer the handshake.
@@ -45,11 +45,13 @@ signals:
 private:
     void chooseEngine();
     void removeEngine();
-    void addCheckedEngine(const QString& program, const QString& name);
+    void addCheckedEngine(const QString& program, const QString& name, const QString& protocol);
     void refuse(const QString& reason);
     void showEngines();
     void showDetected();
     void showOptions(int detectedRow);
+    void showAddedOptions(int row);
+    void showForm(const DetectedEngine& engine);
     void detectionFinished();
     // The name, or the name with a number after it when another engine,
     // or the dialog's "Player", already goes by it.
@@ -60,7 +62,7 @@ private:
     QPushButton* m_addButton = nullptr;
     QPushButton* m_removeButton = nullptr;
     QLabel* m_status = nullptr;
-    QtUciHandshake* m_handshake = nullptr;
+    QtEngineProbe* m_probe = nullptr;
     QList<DetectedEngine> m_detected;
     QListWidget* m_detectedList = nullptr;
     QScrollArea* m_options = nullptr;

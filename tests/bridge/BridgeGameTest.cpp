@@ -248,7 +248,7 @@ TEST(BridgeWithGnuChess, ReportsWhenGnuChessDies)
     bridge.send("go");
     bridge.readMove();
     ::kill(engineOf(bridge), SIGKILL);
-    EXPECT_EQ(bridge.readLine(2s), "Error (engine): GNU Chess stopped unexpectedly");
+    EXPECT_EQ(bridge.readLine(2s), "Error (engine): GNU Chess stopped unexpectedly (killed by signal 9: Killed)");
     EXPECT_EQ(bridge.waitForExit(2s), 1);
     EXPECT_TRUE(noChildLeft());
 }

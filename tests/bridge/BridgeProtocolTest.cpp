@@ -19,7 +19,9 @@
 
 namespace {
 
-const std::string kStoppedLine = "Error (engine): GNU Chess stopped unexpectedly";
+// How the fake engine stops: by exiting with code 3, or aborting as GNU Chess crashes.
+const std::string kStoppedLine = "Error (engine): GNU Chess stopped unexpectedly (exit code 3)";
+const std::string kCrashedLine = "Error (engine): GNU Chess stopped unexpectedly (killed by signal 6: Aborted)";
 
 // The state letter of /proc/PID/stat: 'T' for a stopped process.
 char processState(pid_t pid)
@@ -306,6 +308,23 @@ TEST_F(BridgeWithFakeEngine, AnswersUnknownLinesAndCarriesOn)
     expectCleanQuit(bridge);
 }
 
+// A player flooding the bridge while the engine thinks is told once that
+// its lines are dropped, and its "quit" still ends the search.
+TEST_F(BridgeWithFakeEngine, BoundsTheLinesThatComeDuringASearch)
+{
+    BridgeProcess bridge(environment({{"FAKE_ENGINE_ON_GO", "hang"}, {"SIXTYFOUR_MOVE_TIME_MS", "60000"}}));
+    bridge.send("white");
+    bridge.send("go");
+    for (int i = 0; i < 20000; ++i)
+        bridge.send("xyzzy");
+    bridge.send("quit");
+    EXPECT_EQ(bridge.readLine(), "Error (unknown command): more than 1000 lines came during a search; "
+                                 "the others but quit and setboard are dropped");
+    EXPECT_EQ(bridge.readLine(), std::nullopt);
+    EXPECT_EQ(bridge.waitForExit(3s), 0);
+    EXPECT_TRUE(noChildLeft());
+}
+
 // The engine fails at different moments; each time the bridge must say so in
 // one line, exit with 1 within the time it allows itself, and leave nothing.
 TEST_F(BridgeWithFakeEngine, ReportsAnEngineThatFails)
@@ -359,9 +378,9 @@ TEST_F(BridgeWithFakeEngine, RestartsAnEngineThatCrashesInASearch)
     const Case cases[] = {
         {"one crash", {1}, {2}, 2, {move}},
         {"two crashes", {2}, {3}, 3, {move}},
-        {"three crashes", {3}, {3}, 3, {kStoppedLine}},
+        {"three crashes", {3}, {3}, 3, {kCrashedLine}},
         {"two crashes at each of two searches", {2, 2}, {3, 3}, 5, {move, move}},
-        {"a clean search, then three crashes", {0, 3}, {1, 3}, 3, {move, kStoppedLine}},
+        {"a clean search, then three crashes", {0, 3}, {1, 3}, 3, {move, kCrashedLine}},
     };
     const std::string crashCount = m_folder.path("crashes");
     for (const Case& c : cases) {
@@ -377,7 +396,7 @@ TEST_F(BridgeWithFakeEngine, RestartsAnEngineThatCrashesInASearch)
             }
             EXPECT_EQ(bridge.readLine(2s), c.replies[search]) << c.name << ", search " << search + 1;
         }
-        if (c.replies.back() == kStoppedLine) {
+        if (c.replies.back() == kCrashedLine) {
             EXPECT_EQ(bridge.waitForExit(2s), 1) << c.name;
             EXPECT_TRUE(noChildLeft()) << c.name;
         } else {
@@ -551,7 +570,7 @@ TEST_F(BridgeWithFakeEngine, NamesTheChosenEngineInItsFailures)
     ASSERT_EQ(::symlink(FAKE_UCI_ENGINE_PATH, engine.c_str()), 0);
     struct Case { BridgeProcess::Environment changes; std::string reason; };
     const Case cases[] = {
-        {{{"FAKE_ENGINE_ON_GO", "exit"}}, "Error (engine): Deep Fake stopped unexpectedly"},
+        {{{"FAKE_ENGINE_ON_GO", "exit"}}, "Error (engine): Deep Fake stopped unexpectedly (exit code 3)"},
         {{{"FAKE_ENGINE_ON_GO", "endless-line"}}, "Error (engine): Deep Fake wrote a line longer than 4096 bytes"},
     };
     for (const Case& c : cases) {

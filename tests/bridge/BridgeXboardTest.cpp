@@ -35,6 +35,22 @@ TEST(XboardEngineTest, ReadsTheMoveOfItsAnswer)
     };
     for (const Case& c : cases)
         EXPECT_EQ(XboardEngine::parseMove(c.line), c.move) << c.line;
+    // Castling as Phalanx writes it: the king's move of the side moving.
+    struct Castling { const char* line; Side mover; std::optional<std::string> move; };
+    const Castling castlings[] = {
+        {"move O-O", Side::White, "e1g1"},
+        {"move O-O-O", Side::White, "e1c1"},
+        {"move O-O", Side::Black, "e8g8"},
+        {"move 0-0-0", Side::Black, "e8c8"},
+        {"My move is: O-O", Side::Black, "e8g8"},
+        {"move O-O-O-O", Side::White, std::nullopt},
+        {"move o-o", Side::White, std::nullopt},
+        {"O-O", Side::White, std::nullopt},
+        {"move e1g1", Side::White, "e1g1"},
+    };
+    for (const Castling& c : castlings)
+        EXPECT_EQ(XboardEngine::parseMove(c.line, c.mover), c.move) << c.line;
+    EXPECT_EQ(XboardEngine::parseMove("move O-O"), std::nullopt);
     EXPECT_TRUE(XboardEngine::isRefusal("Illegal move: e2e5"));
     EXPECT_TRUE(XboardEngine::isRefusal("Illegal move (no matching move): e2e5"));
     EXPECT_TRUE(XboardEngine::isRefusal("Error (illegal move): e2e5"));
@@ -44,6 +60,34 @@ TEST(XboardEngineTest, ReadsTheMoveOfItsAnswer)
     EXPECT_FALSE(XboardEngine::isRefusal("Illegal move"));
     EXPECT_FALSE(XboardEngine::isRefusal("Error (unknown command): easy"));
     EXPECT_FALSE(XboardEngine::isRefusal("move e7e5"));
+}
+
+TEST(XboardEngineTest, ReadsTheEvaluationOfItsThinking)
+{
+    struct Case { const char* line; std::optional<std::string> evaluation; };
+    const Case cases[] = {
+        {"9 35 120 123456 e7e5 g1f3", "depth 9 score cp 35 pv e7e5 g1f3"},
+        {"12 -140 310 9000000 e7e8Q", "depth 12 score cp -140 pv e7e8q"},
+        {"5. 20 3 800 d7d5", "depth 5 score cp 20 pv d7d5"},
+        {"7& 0 10 900", "depth 7 score cp 0"},
+        {"14 100003 50 60000 d1d8 e8d8 a1a8", "depth 14 score mate 3 pv d1d8 e8d8 a1a8"},
+        {"14 -100002 50 60000 e8f8", "depth 14 score mate -2 pv e8f8"},
+        // Moves in algebraic notation are no line the game reads; the score is.
+        {"10 55 200 70000 Nf3 Nc6", "depth 10 score cp 55"},
+        {"10 55 200 70000 e2e4 1. ... Nc6", "depth 10 score cp 55 pv e2e4"},
+        {"9 35 120", std::nullopt},
+        {"move e7e5", std::nullopt},
+        {"Illegal move: sd 1", std::nullopt},
+        {"feature done=1", std::nullopt},
+        {"e7e5 35 120 1234", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::optional<EngineEvaluation> evaluation = XboardEngine::parseThinking(c.line);
+        EXPECT_EQ(evaluation ? std::optional<std::string>(writeEngineEvaluation(*evaluation)) : std::nullopt,
+                  c.evaluation)
+            << c.line;
+    }
 }
 
 TEST(XboardEngineTest, PlaysTheWholeGameToItBeforeEachSearch)
@@ -125,11 +169,45 @@ TEST_F(BridgeWithXboardEngine, SpeaksXboardToTheEngine)
     // Each feature is answered; SAN is refused, as moves go as squares.
     const std::vector<std::string> expected = {
         "xboard", "protover 2", "accepted myname", "accepted usermove", "accepted setboard", "rejected san",
-        "accepted done", "easy",
+        "accepted done", "easy", "post",
         "new", "force", "usermove e2e4", "st 1", "go",
         "new", "force", "usermove e2e4", "usermove e7e5", "usermove g1f3", "st 1", "go",
         "quit"};
     EXPECT_EQ(engineLog(), expected);
+}
+
+// Its last thinking line before the move is told as the evaluation of
+// the move, as a UCI engine's is; a search without one tells none. Castling
+// written as Phalanx writes it is the king's move.
+TEST_F(BridgeWithXboardEngine, ReadsItsAnswerAndItsThinking)
+{
+    struct Case
+    {
+        const char* name;
+        std::string answer;
+        std::vector<std::string> told;
+    };
+    const Case cases[] = {
+        {"thinking", "4 12 5 300 e7e6\n6 -35 20 5000 e7e5 g1f3\nmove e7e5",
+         {"Evaluation: depth 6 score cp -35 pv e7e5 g1f3", "My move is: e7e5"}},
+        {"a mate", "3 100002 5 300 e7e5\nmove e7e5", {"Evaluation: depth 3 score mate 2 pv e7e5", "My move is: e7e5"}},
+        {"no thinking", "move e7e5", {"My move is: e7e5"}},
+        // Black to move, as Phalanx writes castling.
+        {"castling", "move O-O", {"My move is: e8g8"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BridgeProcess bridge(environment({{"FAKE_XBOARD_ON_GO", c.answer}}), arguments());
+        bridge.send("force");
+        bridge.send("e2e4");
+        bridge.send("go");
+        for (const std::string& line : c.told)
+            EXPECT_EQ(bridge.readLine(), line);
+        bridge.send("quit");
+        EXPECT_EQ(bridge.waitForExit(2s), 0);
+        // Nothing more came, the thinking lines least of all.
+        EXPECT_EQ(bridge.readLine(), std::nullopt);
+    }
 }
 
 // Levels limit the depth with "sd" and the time with "st"; the clocks go
@@ -189,7 +267,7 @@ TEST_F(BridgeWithXboardEngine, ReportsAnEngineThatFails)
         {"slow, after done=0", {{"FAKE_XBOARD_HANDSHAKE", "slow"}}, 5s, "e7e5"},
         {"features without done", {{"FAKE_XBOARD_HANDSHAKE", "nodone"}}, 5s, "e7e5"},
         {"dies in the handshake", {{"FAKE_XBOARD_HANDSHAKE", "dies"}}, 2s,
-         "Error (engine): " + name + " stopped unexpectedly"},
+         "Error (engine): " + name + " stopped unexpectedly (exit code 4)"},
         {"refuses a move", {{"FAKE_XBOARD_ON_GO", "Illegal move: e2e4"}}, 2s,
          "Error (engine): " + name + " refused the game: Illegal move: e2e4"},
         {"silent", {{"FAKE_XBOARD_HANDSHAKE", "silent"}}, 12s,

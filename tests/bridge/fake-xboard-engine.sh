@@ -9,7 +9,8 @@
 #   dies      exits at once
 #   xiangqi   a xiangqi engine's features
 # $FAKE_XBOARD_OPTIONS holds 'feature option="..."' lines it sends before "done=1".
-# On "go" it answers $FAKE_XBOARD_ON_GO (default "move e7e5").
+# On "go" it answers $FAKE_XBOARD_ON_GO (default "move e7e5"), where "\n"
+# ends a line.
 log=${FAKE_ENGINE_LOG:-/dev/null}
 while IFS= read -r line; do
     printf '%s\n' "$line" >> "$log"
@@ -27,7 +28,7 @@ while IFS= read -r line; do
                 dies) exit 4 ;;
                 xiangqi) printf 'feature myname="Fake xiangqi" variants="xiangqi" done=1\n' ;;
             esac ;;
-        go) printf '%s\n' "${FAKE_XBOARD_ON_GO:-move e7e5}" ;;
+        go) printf '%b\n' "${FAKE_XBOARD_ON_GO:-move e7e5}" ;;
         quit) exit 0 ;;
     esac
 done

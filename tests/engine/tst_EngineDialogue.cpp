@@ -199,6 +199,14 @@ void TestEngineDialogue::transcript_data()
         << QStringList{"color 1",    "white e2e4", "ask", "< My move is: e7e5", "< My move is: e7e5", "black e7e5",
                        "white d2d4", "ask",        "< My move is: g8f6"}
         << QStringList{"> e2e4", "move black e7e5", "> d2d4", "move black g8f6"};
+    QTest::newRow("a late copy of the move played is no answer to the next position")
+        << QStringList{"color 1",    "white e2e4", "ask", "< My move is: e7e5", "black e7e5",
+                       "white g1f3", "< My move is: e7e5", "ask", "< My move is: b8c6"}
+        << QStringList{"> e2e4", "move black e7e5", "> g1f3", "move black b8c6"};
+    QTest::newRow("a late copy after a promotion is no answer either")
+        << QStringList{"color 0",    "black a7a6", "< My move is: b7b8q", "white b7b8q",
+                       "black a6a5", "< My move is: b7b8q", "< My move is: b8b1"}
+        << QStringList{"> white", "> go", "> a7a6", "move white b7b8q", "> a6a5", "move white b8b1"};
     QTest::newRow("a second ask without the move applied: the rules refused it")
         << asWhite + QStringList{"< My move is: e2e5", "ask"}
         << opened + QStringList{"move white e2e5",

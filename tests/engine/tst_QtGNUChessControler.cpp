@@ -129,6 +129,7 @@ private slots:
     void engineThatCannotStartIsReportedAndNothingSpins();
     void refusedEngineMoveIsReportedOnce();
     void movePrintedTwiceIsPlayedOnce();
+    void lateCopyOfTheLastMoveIsNoAnswer();
     void stoppedControlerDoesNotReport();
     void noEngineProcessOutlivesTheControler_data();
     void noEngineProcessOutlivesTheControler();
@@ -429,6 +430,23 @@ void TestQtGNUChessControler::movePrintedTwiceIsPlayedOnce()
     game.addRenderer(&moves);
     GameRun run(game);
     QTRY_COMPARE(acceptedMoves(moves), QStringList({"e2e4", "e7e5", "d2d4", "g8f6"}));
+    QCOMPARE(refusedMoves(moves), 0);
+    QCOMPARE(m_failures->reasons(), QStringList());
+}
+
+// The copy may also come late, after White's next move was sent: it is
+// still no answer, and the engine's real one is played.
+void TestQtGNUChessControler::lateCopyOfTheLastMoveIsNoAnswer()
+{
+    startWithFake({"read", "say My move is: e7e5", "read", "say My move is: e7e5", "pause 100",
+                   "say My move is: b8c6"});
+    Game<ChessBoard, ChessRules> game;
+    game.addControler(new ScriptedControler({"e2e4", "g1f3"}));
+    game.addControler(m_controler.release());
+    RecordingRenderer moves;
+    game.addRenderer(&moves);
+    GameRun run(game);
+    QTRY_COMPARE(acceptedMoves(moves), QStringList({"e2e4", "e7e5", "g1f3", "b8c6"}));
     QCOMPARE(refusedMoves(moves), 0);
     QCOMPARE(m_failures->reasons(), QStringList());
 }

@@ -57,6 +57,29 @@ QStringList bridgeSetup(const EngineChoice& engine)
     return lines;
 }
 
+// A script that plays both protocols, holding in its file only the signs
+// given: the words it writes are split where they are not to show.
+QByteArray bilingualEngine(bool showsUci, bool showsXboard)
+{
+    return QByteArray("#!/bin/sh\n")
+        + "while IFS= read -r line; do\n"
+          "    case \"$line\" in\n"
+          "        uci) printf 'i%s name Both\\n' d; printf '%s\\n' "
+        + (showsUci ? "uciok" : "uci'o'k")
+        + " ;;\n"
+          "        "
+        + (showsXboard ? "protover*" : "proto'ver'*")
+        + ") printf 'feature myname=\"Both\" done=1\\n' ;;\n"
+          "        quit) exit 0 ;;\n"
+          "    esac\n"
+          "done\n";
+}
+
+bool makeRunnable(const QString& path)
+{
+    return QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
 const QStringList uciOptions{"option name Hash type spin default 16 min 1 max 1024",
                              "option name Ponder type check default false",
                              "option name Style type combo default Normal var Solid var Normal var Risky",
@@ -86,6 +109,12 @@ private slots:
     void probeKeepsTheOptionsOffered_data();
     void probeKeepsTheOptionsOffered();
     void optionsFormKeepsValuesForTheGame();
+    void addedEngineShowsItsOptions_data();
+    void addedEngineShowsItsOptions();
+    void signNamesTheProtocolTriedFirst_data();
+    void signNamesTheProtocolTriedFirst();
+    void detectorTriesSeveralProgramsAtOnce();
+    void knownEnginesAreNotRunAgainUntilTheirFileChanges();
 
 private:
     std::unique_ptr<ScratchSettings> m_settings;
@@ -418,6 +447,175 @@ void EngineDetectionTest::optionsFormKeepsValuesForTheGame()
     auto* form = again.findChild<QScrollArea*>(QStringLiteral("engineOptions"))->widget();
     QCOMPARE(form->findChild<QSpinBox*>(QStringLiteral("option:Hash"))->value(), 256);
     QVERIFY(form->findChild<QCheckBox*>(QStringLiteral("option:Clear Hash"))->isChecked());
+}
+
+void EngineDetectionTest::addedEngineShowsItsOptions_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QByteArray>("variable");
+    QTest::addColumn<QByteArray>("lines");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QStringList>("setup");
+    QTest::newRow("UCI") << fakeUci << QByteArray("FAKE_ENGINE_OPTIONS")
+                         << QByteArray("option name Hash type spin default 16 min 1 max 1024")
+                         << "Added Fake engine: it answered the UCI handshake."
+                         << QStringList{"setoption name Hash value 256"};
+    QTest::newRow("xboard") << fakeXboard << QByteArray("FAKE_XBOARD_OPTIONS")
+                            << QByteArray("feature option=\"Hash -spin 64 1 1024\"")
+                            << "Added Fake xboard: it answered the xboard handshake."
+                            << QStringList{"option Hash=256"};
+}
+
+// Added by its path, an engine's options show as a detected one's, and the
+// values chosen go to it at the start of each game.
+void EngineDetectionTest::addedEngineShowsItsOptions()
+{
+    QFETCH(QString, program);
+    QFETCH(QByteArray, variable);
+    QFETCH(QByteArray, lines);
+    QFETCH(QString, status);
+    QFETCH(QStringList, setup);
+    QVERIFY(m_folder->write(enginePath, QByteArray()));
+    const FakeEngineMode mode(lines, variable.constData());
+    {
+        EnginesDialog dialog;
+        dialog.setCheckTimeout(700);
+        QSignalSpy checked(&dialog, &EnginesDialog::checked);
+        dialog.addEngine(program);
+        QTRY_COMPARE_WITH_TIMEOUT(checked.size(), 1, 10000);
+        QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("engineStatus"))->text(), status);
+        auto* hash = dialog.findChild<QScrollArea*>(QStringLiteral("engineOptions"))
+                         ->widget()
+                         ->findChild<QSpinBox*>(QStringLiteral("option:Hash"));
+        QVERIFY(hash);
+        hash->setValue(256);
+    }
+    const QList<EngineChoice> engines = EngineCatalog(QStringList()).getEngines();
+    QCOMPARE(engines.size(), 2);
+    QCOMPARE(engines[1].program, program);
+    QCOMPARE(bridgeSetup(engines[1]), setup);
+
+    // Shown again when it is chosen in a dialog opened later.
+    EnginesDialog again;
+    again.findChild<QListWidget*>(QStringLiteral("engineList"))->setCurrentRow(0);
+    auto* hash = again.findChild<QScrollArea*>(QStringLiteral("engineOptions"))
+                     ->widget()
+                     ->findChild<QSpinBox*>(QStringLiteral("option:Hash"));
+    QVERIFY(hash);
+    QCOMPARE(hash->value(), 256);
+}
+
+void EngineDetectionTest::signNamesTheProtocolTriedFirst_data()
+{
+    QTest::addColumn<bool>("showsUci");
+    QTest::addColumn<bool>("showsXboard");
+    QTest::addColumn<QString>("protocol");
+    QTest::newRow("UCI") << true << false << "UCI";
+    QTest::newRow("xboard") << false << true << "xboard";
+    QTest::newRow("both") << true << true << "UCI";
+}
+
+// An engine that speaks both protocols is found in the one its file names.
+void EngineDetectionTest::signNamesTheProtocolTriedFirst()
+{
+    QFETCH(bool, showsUci);
+    QFETCH(bool, showsXboard);
+    QFETCH(QString, protocol);
+    QVERIFY(m_folder->write(QStringLiteral("games/both"), bilingualEngine(showsUci, showsXboard)));
+    QVERIFY(makeRunnable(m_folder->filePath(QStringLiteral("games/both"))));
+    EngineDetector detector({m_folder->filePath(QStringLiteral("games"))});
+    detector.setTimeout(3000);
+    QSignalSpy finished(&detector, &EngineDetector::finished);
+    detector.start();
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 15000);
+    QCOMPARE(detector.report().found.size(), 1);
+    QCOMPARE(detector.report().found[0].name, QStringLiteral("Both"));
+    QCOMPARE(detector.report().found[0].protocol, protocol);
+}
+
+// Engines that answer only once as many of them have started as the
+// detector tries at once: tried one after another, all but the last would
+// wait in vain.
+void EngineDetectionTest::detectorTriesSeveralProgramsAtOnce()
+{
+    const QString marks = m_folder->filePath(QStringLiteral("marks"));
+    QVERIFY(QDir().mkpath(marks));
+    const QByteArray together = QByteArray::number(EngineDetector::parallelProbes);
+    const QByteArray script = "#!/bin/sh\n"
+                              "touch \"" + marks.toUtf8() + "/$(basename \"$0\")\"\n"
+                              "n=0\n"
+                              "while [ \"$(ls \"" + marks.toUtf8() + "\" | wc -l)\" -lt " + together + " ]; do\n"
+                              "    n=$((n + 1)); [ $n -gt 100 ] && exit 1; sleep 0.05\n"
+                              "done\n"
+                              "while IFS= read -r line; do\n"
+                              "    case \"$line\" in\n"
+                              "        uci) printf 'id name %s\\nuciok\\n' \"$(basename \"$0\")\" ;;\n"
+                              "        quit) exit 0 ;;\n"
+                              "    esac\n"
+                              "done\n";
+    QStringList names;
+    QVERIFY(EngineDetector::parallelProbes > 1);
+    for (int i = 0; i < EngineDetector::parallelProbes; ++i) {
+        const QString name = QStringLiteral("engine%1").arg(i);
+        const QString path = QStringLiteral("games/") + name;
+        QVERIFY(m_folder->write(path, script));
+        QVERIFY(makeRunnable(m_folder->filePath(path)));
+        names.append(name);
+    }
+    EngineDetector detector({m_folder->filePath(QStringLiteral("games"))});
+    detector.setTimeout(4000);
+    QSignalSpy finished(&detector, &EngineDetector::finished);
+    detector.start();
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 40000);
+    QStringList found;
+    for (const DetectedEngine& engine : detector.report().found)
+        found.append(engine.name);
+    found.sort();
+    names.sort();
+    QCOMPARE(found, names);
+    QCOMPARE(detector.report().refused.size(), 0);
+}
+
+void EngineDetectionTest::knownEnginesAreNotRunAgainUntilTheirFileChanges()
+{
+    const QString runs = m_folder->filePath(QStringLiteral("runs.log"));
+    const QString engine = m_folder->filePath(QStringLiteral("games/engine"));
+    const QByteArray script = "#!/bin/sh\n"
+                              "echo run >> \"" + runs.toUtf8() + "\"\n"
+                              "while IFS= read -r line; do\n"
+                              "    case \"$line\" in\n"
+                              "        uci) printf 'id name Kept\\nuciok\\n' ;;\n"
+                              "        quit) exit 0 ;;\n"
+                              "    esac\n"
+                              "done\n";
+    QVERIFY(m_folder->write(QStringLiteral("games/engine"), script));
+    QVERIFY(makeRunnable(engine));
+    const auto detect = [this](const QList<DetectedEngine>& known) {
+        EngineDetector detector({m_folder->filePath(QStringLiteral("games"))});
+        detector.setSignCache(m_folder->filePath(QStringLiteral("cache/engine-signs")));
+        detector.setKnownEngines(known);
+        QSignalSpy finished(&detector, &EngineDetector::finished);
+        detector.start();
+        return finished.wait(15000) ? detector.report().found : QList<DetectedEngine>();
+    };
+    const auto runCount = [this] { return m_folder->read(QStringLiteral("runs.log")).count("run"); };
+
+    const QList<DetectedEngine> first = detect({});
+    QCOMPARE(first.size(), 1);
+    QCOMPARE(runCount(), 1);
+    // Known and unchanged: taken as it was.
+    const QList<DetectedEngine> second = detect(first);
+    QCOMPARE(second.size(), 1);
+    QCOMPARE(second[0].name, QStringLiteral("Kept"));
+    QCOMPARE(second[0].program, engine);
+    QCOMPARE(runCount(), 1);
+    // Changed: tried again.
+    QVERIFY(m_folder->write(QStringLiteral("games/engine"), script + "# a newer version\n"));
+    QCOMPARE(detect(first).size(), 1);
+    QCOMPARE(runCount(), 2);
+    // Not known: tried again too.
+    QCOMPARE(detect({}).size(), 1);
+    QCOMPARE(runCount(), 3);
 }
 
 REGISTER_QT_TEST(tst_enginedetection, EngineDetectionTest)

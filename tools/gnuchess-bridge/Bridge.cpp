@@ -4,7 +4,6 @@
 #include "UciEngine.h"
 #include "XboardEngine.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <poll.h>
@@ -35,8 +34,7 @@ int Bridge::run()
             // The end of input ends the bridge even in the middle of a search.
             if (m_player.atEnd())
                 break;
-            if (m_searchDeadline
-                && std::any_of(m_pendingLines.begin(), m_pendingLines.end(), Dialogue::isQuit))
+            if (m_searchDeadline && m_pendingLines.hasQuit())
                 break;
             waitForInput();
         }
@@ -51,9 +49,8 @@ int Bridge::run()
 
 bool Bridge::handlePendingLines()
 {
-    while (!m_searchDeadline && !m_pendingLines.empty()) {
-        const std::string line = m_pendingLines.front();
-        m_pendingLines.pop_front();
+    while (!m_searchDeadline && !m_pendingLines.isEmpty()) {
+        const std::string line = *m_pendingLines.pop();
         const Dialogue::Reply reply = m_dialogue.handle(line);
         if (!reply.message.empty())
             say(reply.message);
@@ -67,6 +64,7 @@ bool Bridge::handlePendingLines()
 
 void Bridge::startSearch()
 {
+    m_isDroppingLines = false;
     m_restartsLeft = kRestartsPerSearch;
     sendSearch();
 }
@@ -81,18 +79,20 @@ void Bridge::sendSearch()
                 m_engine->startSearch(m_dialogue.game(), m_settings.searchTime(),
                                      m_settings.searchDepth());
             break;
-        } catch (const EngineStopped&) {
-            restartForSearch();
+        } catch (const EngineStopped& stopped) {
+            restartForSearch(stopped);
         }
     }
     // A new attempt gets the whole time again.
     m_searchDeadline = std::chrono::steady_clock::now() + searchTime() + kSearchMargin;
 }
 
-void Bridge::restartForSearch()
+void Bridge::restartForSearch(const EngineStopped& stopped)
 {
     if (m_restartsLeft == 0)
-        throw EngineStopped(m_settings.engine.name);
+        throw stopped;
+    // Not the player's line: standard error, for whoever keeps a log.
+    std::fprintf(stderr, "gnuchess.exe: %s; starting it again for the same search\n", stopped.what());
     --m_restartsLeft;
     m_engine->restart(kHandshakeTimeout);
 }
@@ -144,11 +144,11 @@ void Bridge::waitForInput()
     if (watched[1].revents != 0) {
         try {
             m_engine->readOutput();
-        } catch (const EngineStopped&) {
+        } catch (const EngineStopped& stopped) {
             // Stopping while idle is reported: no search is lost to retry.
             if (!m_searchDeadline)
                 throw;
-            restartForSearch();
+            restartForSearch(stopped);
             sendSearch();
             return;
         }
@@ -160,8 +160,11 @@ void Bridge::waitForInput()
     }
     if (watched[0].revents != 0) {
         m_player.fill();
-        while (std::optional<std::string> line = m_player.takeLine())
-            m_pendingLines.push_back(*line);
+        while (std::optional<std::string> line = m_player.takeLine()) {
+            if (!m_pendingLines.push(*line) && !std::exchange(m_isDroppingLines, true))
+                say("Error (unknown command): more than " + std::to_string(PlayerQueue::kMaxLines)
+                    + " lines came during a search; the others but quit and setboard are dropped");
+        }
         while (m_player.takeOverlongLine())
             say("Error (unknown command): a line longer than " + std::to_string(LineReader::kMaxLineBytes) + " bytes");
     }

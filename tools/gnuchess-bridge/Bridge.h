@@ -3,10 +3,11 @@
 #include "BridgeSettings.h"
 #include "Dialogue.h"
 #include "LineReader.h"
+#include "PlayerQueue.h"
 #include "ChessEngine.h"
+#include "EngineFailure.h"
 
 #include <chrono>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,7 +19,8 @@
 //                                   the engine's last, from its own side, as UCI words it)
 //   My move is: e7e5
 //   Error (no move): the engine has no move in this position
-//   Error (unknown command): <line>   (or what was wrong with a line too long to repeat)
+//   Error (unknown command): <line>   (or what was wrong with a line too long to repeat,
+//                                   or that lines were dropped, once a search, see PlayerQueue)
 //   Error (engine): <reason>        (then the bridge exits with code 1)
 // Both inputs are watched at once, so "quit" ends even a running search.
 // An engine crashing in mid-search (GNU Chess does) is not reported at once: it is started
@@ -47,9 +49,9 @@ private:
     void startSearch();
     // Sends the running search to the engine, restarting it if it has stopped.
     void sendSearch();
-    // Starts a stopped engine again for the running search, or rethrows
-    // EngineStopped once this search has used up its restarts.
-    void restartForSearch();
+    // Starts a stopped engine again for the running search, or throws
+    // how it stopped once this search has used up its restarts.
+    void restartForSearch(const EngineStopped& stopped);
     void finishSearch(const ChessEngine::SearchResult& result);
     // How long the engine may think: its fixed time, or on a clock all it has left.
     std::chrono::milliseconds searchTime() const;
@@ -62,7 +64,9 @@ private:
     Dialogue m_dialogue;
     std::unique_ptr<ChessEngine> m_engine;
     LineReader m_player;
-    std::deque<std::string> m_pendingLines;
+    PlayerQueue m_pendingLines;
+    // Lines were dropped in this search, and the player was told.
+    bool m_isDroppingLines = false;
     std::optional<std::chrono::steady_clock::time_point> m_searchDeadline;
     int m_restartsLeft = 0;
 };

@@ -45,6 +45,10 @@ public:
         std::vector<std::string> setupLines;
     };
 
+    // An engine that closed its output or its input is about to exit: the
+    // moment it is given before it is killed, to learn how it ended.
+    static constexpr std::chrono::milliseconds kStoppingGrace{1000};
+
     virtual ~ChessEngine() = default;
 
     // Starts the program with LC_ALL=C, sets it for the level, and waits

@@ -154,6 +154,7 @@ void ChildProcess::start(const std::string& program, const std::vector<std::stri
     ::close(status[0]);
 
     m_pid = pid;
+    m_howItEnded.clear();
     m_input = toChild[1];
     m_output.reset(fromChild[0]);
     if (count > 0) {
@@ -233,9 +234,28 @@ void ChildProcess::finish(std::chrono::milliseconds grace)
         while (::waitpid(m_pid, &status, 0) < 0 && errno == EINTR) {
         }
     }
+    m_howItEnded = describeStatus(status);
     m_pid = -1;
     m_isPaused = false;
     closeDescriptors();
+}
+
+std::string ChildProcess::reap(std::chrono::milliseconds grace)
+{
+    finish(grace);
+    return m_howItEnded;
+}
+
+std::string ChildProcess::describeStatus(int status)
+{
+    if (WIFEXITED(status))
+        return "exit code " + std::to_string(WEXITSTATUS(status));
+    if (WIFSIGNALED(status)) {
+        const int signal = WTERMSIG(status);
+        const char* name = ::strsignal(signal);
+        return "killed by signal " + std::to_string(signal) + (name ? std::string(": ") + name : "");
+    }
+    return "status " + std::to_string(status);
 }
 
 void ChildProcess::closeDescriptors()

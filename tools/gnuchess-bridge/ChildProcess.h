@@ -39,6 +39,13 @@ public:
     // Closes the child's input, gives it up to `grace` to exit by itself, then
     // kills it; returns once it is reaped. Output still arriving is dropped.
     void finish(std::chrono::milliseconds grace);
+    // A child that stopped by itself: finishes it and tells how it ended.
+    std::string reap(std::chrono::milliseconds grace);
+    // How the child last finished ended, in words: "exit code 3",
+    // "killed by signal 6: Aborted"; empty before any has.
+    const std::string& howItEnded() const { return m_howItEnded; }
+
+    static std::string describeStatus(int status);
 
 private:
     void resume();
@@ -48,4 +55,5 @@ private:
     bool m_isPaused = false;
     int m_input = -1;
     LineReader m_output;
+    std::string m_howItEnded;
 };

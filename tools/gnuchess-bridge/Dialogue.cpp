@@ -11,11 +11,23 @@ std::string trimmed(const std::string& text)
     return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
+const std::string setboardWord = "setboard ";
+
 } // namespace
 
 bool Dialogue::isQuit(const std::string& line)
 {
     return trimmed(line) == "quit";
+}
+
+bool Dialogue::isSetboard(const std::string& line)
+{
+    return trimmed(line).compare(0, setboardWord.size(), setboardWord) == 0;
+}
+
+bool Dialogue::isMove(const std::string& line)
+{
+    return GameRecord::isCoordinateMove(trimmed(line));
 }
 
 Dialogue::Reply Dialogue::handle(const std::string& line)
@@ -39,10 +51,9 @@ Dialogue::Reply Dialogue::handle(const std::string& line)
         m_engineSide = m_game.sideToMove() == Side::White ? Side::Black : Side::White;
         return {};
     }
-    static const std::string setboard = "setboard ";
-    if (command.compare(0, setboard.size(), setboard) == 0) {
+    if (isSetboard(command)) {
         // The engine judges the position when it is next asked to think.
-        if (!m_game.setStart(trimmed(command.substr(setboard.size()))))
+        if (!m_game.setStart(trimmed(command.substr(setboardWord.size()))))
             return {Action::None, "Error (bad position): " + command};
         return {};
     }

@@ -29,6 +29,9 @@ public:
 
     Reply handle(const std::string& line);
     static bool isQuit(const std::string& line);
+    // "setboard FEN", whether its position is sound or not.
+    static bool isSetboard(const std::string& line);
+    static bool isMove(const std::string& line);
 
     // The engine's answer joins the game.
     void addEngineMove(const std::string& move);

@@ -12,9 +12,13 @@ public:
 };
 
 // The engine ended on its own (GNU Chess crashes now and then in mid-search);
-// unlike the other failures, a fresh start of it may well succeed.
+// unlike the other failures, a fresh start of it may well succeed. How it
+// ended ("exit code 3", "killed by signal 6: Aborted") is told after its name.
 class EngineStopped : public EngineFailure
 {
 public:
-    explicit EngineStopped(const std::string& engineName) : EngineFailure(engineName + " stopped unexpectedly") {}
+    EngineStopped(const std::string& engineName, const std::string& howItEnded)
+        : EngineFailure(engineName + " stopped unexpectedly" + (howItEnded.empty() ? "" : " (" + howItEnded + ")"))
+    {
+    }
 };

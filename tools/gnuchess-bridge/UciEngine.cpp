@@ -72,7 +72,7 @@ void UciEngine::readOutput()
 {
     LineReader& output = m_process.output();
     if (!output.fill())
-        throw EngineStopped(m_program.name);
+        throw EngineStopped(m_program.name, m_process.reap(kStoppingGrace));
     if (output.takeOverlongLine())
         throw EngineFailure(m_program.name + " wrote a line longer than " + std::to_string(LineReader::kMaxLineBytes)
                             + " bytes");
@@ -124,7 +124,7 @@ UciEngine::SearchResult UciEngine::parseBestMove(const std::string& line)
 void UciEngine::send(const std::string& line)
 {
     if (!m_process.writeLine(line))
-        throw EngineStopped(m_program.name);
+        throw EngineStopped(m_program.name, m_process.reap(kStoppingGrace));
 }
 
 void UciEngine::waitForLine(const std::string& expected, std::chrono::milliseconds timeout)

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <poll.h>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -43,6 +44,7 @@ void XboardEngine::start(const Program& program, EngineLevel level, std::chrono:
     for (const std::string& line : program.setupLines)
         send(line);
     send("easy");
+    send("post");
     m_process.pause();
 }
 
@@ -66,6 +68,8 @@ void XboardEngine::sendSearch(const GameRecord& game, const std::vector<std::str
 {
     if (!positionToSet(game).empty() && !m_features.isOn("setboard"))
         throw EngineFailure(m_program.name + " cannot play from a set position");
+    m_evaluation.reset();
+    m_mover = game.sideToMove();
     for (const std::string& line : gameLines(game, m_features))
         send(line);
     for (const std::string& line : limits)
@@ -79,7 +83,7 @@ void XboardEngine::readOutput()
 {
     LineReader& output = m_process.output();
     if (!output.fill())
-        throw EngineStopped(m_program.name);
+        throw EngineStopped(m_program.name, m_process.reap(kStoppingGrace));
     if (output.takeOverlongLine())
         throw EngineFailure(m_program.name + " wrote a line longer than " + std::to_string(LineReader::kMaxLineBytes)
                             + " bytes");
@@ -90,10 +94,13 @@ std::optional<ChessEngine::SearchResult> XboardEngine::takeSearchResult()
     while (std::optional<std::string> line = m_process.output().takeLine()) {
         if (isRefusal(*line))
             throw EngineFailure(m_program.name + " refused the game: " + *line);
-        if (const std::optional<std::string> move = parseMove(*line)) {
+        if (std::optional<EngineEvaluation> evaluation = parseThinking(*line))
+            m_evaluation = std::move(evaluation);
+        if (const std::optional<std::string> move = parseMove(*line, m_mover)) {
             m_process.pause();
             SearchResult result;
             result.move = *move;
+            result.evaluation = std::exchange(m_evaluation, std::nullopt);
             return result;
         }
     }
@@ -136,7 +143,7 @@ std::vector<std::string> XboardEngine::clockLines(const SearchClock& clock, Side
             "time " + std::to_string(own.count() / 10), "otim " + std::to_string(other.count() / 10)};
 }
 
-std::optional<std::string> XboardEngine::parseMove(const std::string& line)
+std::optional<std::string> XboardEngine::parseMove(const std::string& line, std::optional<Side> mover)
 {
     std::istringstream words(line);
     std::string first, second, third, move;
@@ -145,9 +152,40 @@ std::optional<std::string> XboardEngine::parseMove(const std::string& line)
         words >> move;
     else if (first == "My" && (words >> second >> third) && second == "move" && third == "is:")
         words >> move;
+    if (mover && (move == "O-O" || move == "O-O-O" || move == "0-0" || move == "0-0-0")) {
+        const std::string rank = *mover == Side::White ? "1" : "8";
+        return "e" + rank + (move.size() == 3 ? "g" : "c") + rank;
+    }
     if (!GameRecord::isCoordinateMove(move))
         return std::nullopt;
     return GameRecord::normalisedMove(move);
+}
+
+std::optional<EngineEvaluation> XboardEngine::parseThinking(const std::string& line)
+{
+    std::istringstream words(line);
+    std::string ply;
+    long long score = 0, time = 0, nodes = 0;
+    if (!(words >> ply >> score >> time >> nodes))
+        return std::nullopt;
+    // Some engines mark the ply with a dot or an ampersand.
+    while (!ply.empty() && (ply.back() == '.' || ply.back() == '&'))
+        ply.pop_back();
+    if (ply.empty() || ply.size() > 3 || !std::all_of(ply.begin(), ply.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    constexpr long long mateScore = 100000;
+    EngineEvaluation evaluation;
+    evaluation.depth = std::stoi(ply);
+    if (score >= mateScore || score <= -mateScore) {
+        evaluation.score = EngineEvaluation::Score::Mate;
+        evaluation.value = static_cast<int>(score > 0 ? score - mateScore : score + mateScore);
+    } else {
+        evaluation.value = static_cast<int>(score);
+    }
+    std::string move;
+    while (words >> move && GameRecord::isCoordinateMove(move))
+        evaluation.pv.push_back(GameRecord::normalisedMove(move));
+    return evaluation;
 }
 
 bool XboardEngine::isRefusal(const std::string& line)
@@ -170,7 +208,7 @@ bool XboardEngine::isRefusal(const std::string& line)
 void XboardEngine::send(const std::string& line)
 {
     if (!m_process.writeLine(line))
-        throw EngineStopped(m_program.name);
+        throw EngineStopped(m_program.name, m_process.reap(kStoppingGrace));
 }
 
 void XboardEngine::readFeatures(std::chrono::milliseconds timeout)
