@@ -27,6 +27,9 @@ struct EngineChoice
     QString protocol = QString();
     // The person's settings of its options, in its protocol's lines.
     QStringList setupLines = QStringList();
+    // How long it thinks over a move without a clock, in milliseconds; 0
+    // leaves it to the bridge, which thinks longer at higher levels.
+    int thinkingTime = 0;
 
     // What the bridge is told besides the player's "-x".
     QStringList getBridgeArguments() const;

@@ -1,9 +1,9 @@
 #include "GameFileActions.h"
 
 #include "GameFileReader.h"
-#include "GameFileType.h"
 #include "GameSession.h"
 #include "NewGameDialog.h"
+#include "RecentGames.h"
 #include "SaveFileChooser.h"
 
 #include <QDate>
@@ -32,9 +32,19 @@ std::unique_ptr<GameSession> GameFileActions::load()
                                                       &nameFilter);
     if (path.isEmpty())
         return nullptr;
+    return load(path, GameFiles::getTypeToLoad(path, nameFilter));
+}
+
+std::unique_ptr<GameSession> GameFileActions::load(const QString& path)
+{
+    return load(path, GameFiles::getTypeToLoad(path, QString()));
+}
+
+std::unique_ptr<GameSession> GameFileActions::load(const QString& path, GameFileType type)
+{
     GameFileReader file;
     QString error;
-    if (!file.read(path, GameFiles::getTypeToLoad(path, nameFilter), m_parent, error)) {
+    if (!file.read(path, type, m_parent, error)) {
         if (!error.isEmpty())
             warn(tr("Load game"), error);
         return nullptr;
@@ -62,6 +72,7 @@ std::unique_ptr<GameSession> GameFileActions::load()
         }
     }
     loaded->setFile(QFileInfo(path).fileName(), file.getTags());
+    RecentGames::add(path);
     return loaded;
 }
 
@@ -82,6 +93,7 @@ bool GameFileActions::save(GameSession& session)
         warn(tr("Save game"), error);
         return false;
     }
+    RecentGames::add(path);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Game/Boards/ChessBoard.h"
 #include "GameFactory.h"
+#include "PersonName.h"
 
 #include <QKeySequence>
 #include <QStringList>
@@ -81,7 +82,7 @@ QString GameWording::getEngineFailure(const QString& reason)
 QString GameWording::getPlayerName(int color) const
 {
     if (!isEngine(color))
-        return tr("Player");
+        return PersonName::get();
     const QString name = m_engineNames.value(color);
     return name.isEmpty() ? tr("GNU Chess") : name;
 }
