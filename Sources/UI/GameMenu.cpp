@@ -72,7 +72,7 @@ void GameMenu::showKeptGames()
         action->setToolTip(path);
         connect(action, &QAction::triggered, this, [this, path] { emit recentGameRequested(path); });
     }
-    m_recentMenu->setEnabled(!m_recentMenu->isEmpty());
+    m_recentMenu->menuAction()->setEnabled(!m_recentMenu->isEmpty());
 }
 
 QAction* GameMenu::addEntry(const QString& text, void (GameMenu::*pRequest)())

@@ -8,7 +8,7 @@
 #include <QStringList>
 
 GameWording::GameWording(const QList<int>& players, const QStringList& engineNames)
-    : m_players(players), m_engineNames(engineNames)
+    : m_players(players), m_engineNames(engineNames), m_personName(PersonName::get())
 {
 }
 
@@ -82,7 +82,7 @@ QString GameWording::getEngineFailure(const QString& reason)
 QString GameWording::getPlayerName(int color) const
 {
     if (!isEngine(color))
-        return PersonName::get();
+        return m_personName;
     const QString name = m_engineNames.value(color);
     return name.isEmpty() ? tr("GNU Chess") : name;
 }

@@ -43,4 +43,6 @@ private:
 
     QList<int> m_players;
     QStringList m_engineNames;
+    // As the system named the person when the game began.
+    QString m_personName;
 };

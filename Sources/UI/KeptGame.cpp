@@ -32,7 +32,7 @@ std::string clockTag(const char* what)
     return keptTagPrefix + what;
 }
 
-int toInt(const std::string& text, int fallback)
+int tagNumber(const std::string& text, int fallback)
 {
     bool isNumber = false;
     const int value = QString::fromStdString(text).toInt(&isNumber);
@@ -81,8 +81,8 @@ bool readSides(const PgnTags& tags, GameSetup& setup, QString& error)
             return false;
         }
         EngineChoice engine = *found;
-        engine.level = toInt(tags.get(sideTag(side, "Level")), engine.level);
-        engine.thinkingTime = toInt(tags.get(sideTag(side, "ThinkingTime")), 0);
+        engine.level = tagNumber(tags.get(sideTag(side, "Level")), engine.level);
+        engine.thinkingTime = tagNumber(tags.get(sideTag(side, "ThinkingTime")), 0);
         setup.players[side] = EnginePlayer;
         setup.engines.append(engine);
     }
@@ -94,7 +94,7 @@ void restoreClock(const PgnTags& tags, GameClock& clock)
     std::array<ChessClock::Duration, 2> remaining{};
     for (int side = 0; side < 2; ++side) {
         const auto base = std::chrono::duration_cast<ChessClock::Duration>(clock.getControl().getBase());
-        remaining[side] = ChessClock::Duration(toInt(tags.get(sideTag(side, "Clock")), int(base.count())));
+        remaining[side] = ChessClock::Duration(tagNumber(tags.get(sideTag(side, "Clock")), int(base.count())));
     }
     const std::string running = tags.get(clockTag("ClockRunning"));
     const int runningSide = running == sideTagNames[0] ? 0 : running == sideTagNames[1] ? 1 : -1;

@@ -1,6 +1,6 @@
 #include "StartPage.h"
 
-#include "Game/Fen.h"
+#include "Game/FenWriter.h"
 #include "Renderers/Qt2DDisplay.h"
 
 #include <QFileInfo>
@@ -45,8 +45,11 @@ void StartPage::setResumable(bool isResumable)
 
 void StartPage::setRecentGames(const QStringList& paths)
 {
-    for (QPushButton* button : m_recentGames->findChildren<QPushButton*>())
-        delete button;
+    // A button may be the one clicked, still at work.
+    for (QPushButton* button : m_recentGames->findChildren<QPushButton*>()) {
+        button->hide();
+        button->deleteLater();
+    }
     for (const QString& path : paths) {
         auto* button = new QPushButton(QFileInfo(path).fileName(), m_recentGames);
         button->setObjectName(QStringLiteral("recentGame"));

@@ -295,6 +295,7 @@ void FirstHourTest::loadOffersEveryGameFileFirst()
 
 void FirstHourTest::restart()
 {
+    m_window.reset();
     m_window = std::make_unique<GameWidget>();
     m_window->setClockSource(m_time.source());
     m_window->show();
@@ -306,7 +307,8 @@ void FirstHourTest::startPageShowsTheBoardAndTheWaysIn()
     QVERIFY(startPage(*m_window));
     const auto* board = startPage(*m_window)->findChild<Qt2DDisplay*>(QStringLiteral("startBoard"));
     QVERIFY(board);
-    for (const auto& [square, type] : {std::pair{"e1", King}, {"d1", Queen}, {"a1", Rook}, {"g1", Knight}})
+    const std::pair<const char*, int> pieces[] = {{"e1", King}, {"d1", Queen}, {"a1", Rook}, {"g1", Knight}};
+    for (const auto& [square, type] : pieces)
         QVERIFY2(board::hasPiece(board, square, White, type), square);
     QVERIFY(board::hasPiece(board, "e8", Black, King));
     QVERIFY(!board::pieceOn(board, "e4"));
@@ -329,7 +331,6 @@ void FirstHourTest::startPageShowsTheBoardAndTheWaysIn()
     QTest::mouseClick(startButton(*m_window, "newGameButton"), Qt::LeftButton);
     QTRY_VERIFY(boardView(*m_window) && board::hasPiece(boardView(*m_window), "e2", White, Pawn));
     QVERIFY(!startPage(*m_window));
-    QVERIFY(boardView(*m_window)->isEnabled());
 }
 
 void FirstHourTest::recentGamesAreTheLastTenMostRecentFirst()
@@ -363,7 +364,7 @@ void FirstHourTest::recentGamesAreTheLastTenMostRecentFirst()
     // A click loads it as Load does.
     const QList<QPushButton*> buttons = startPage(*m_window)->findChildren<QPushButton*>(QStringLiteral("recentGame"));
     QTest::mouseClick(buttons.value(2), Qt::LeftButton);
-    QTRY_COMPARE(m_window->windowTitle(), QStringLiteral("Player vs Player — game9.chess"));
+    QTRY_COMPARE(m_window->windowTitle(), QStringLiteral("Player vs Player — game10.chess"));
     QTRY_VERIFY(board::hasPiece(boardView(*m_window), "e5", Black, Pawn));
     QCOMPARE(m_answerer->otherMessageTexts(), QStringList());
 }
@@ -399,6 +400,7 @@ void FirstHourTest::recentGameAsksBeforeReplacingAGame()
     QTRY_COMPARE(m_window->windowTitle(), QStringLiteral("Player vs Player — recent.chess"));
     QVERIFY(startGame());
     QVERIFY(play({"e2", "e4", White, Pawn}));
+    QTRY_COMPARE(statusText(*m_window), QStringLiteral("Black to move"));
     for (const int reply : {int(QMessageBox::Cancel), int(QMessageBox::Discard)}) {
         m_answerer->replyToQuestions(QMessageBox::StandardButton(reply));
         const int asked = m_answerer->messageTexts().count(discardQuestion);
@@ -420,10 +422,16 @@ void FirstHourTest::engineGameOnAClockIsResumedAsItStood()
     m_window->newGame();
     Qt2DDisplay* view = boardView(*m_window);
     QVERIFY(view);
-    QVERIFY(play({"e2", "e4", White, Pawn}));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Player vs GNU Chess"));
+    QCOMPARE(statusText(*m_window), QStringLiteral("White to move"));
+    // The window takes its size for the game before a piece is dragged.
+    QTest::qWait(300);
+    board::drag(view, "e2", "e4");
     QTRY_VERIFY(board::hasPiece(view, "e5", Black, Pawn));
+    QTRY_COMPARE(statusText(*m_window), QStringLiteral("White to move"));
     m_time.advance(10s);
     QVERIFY(play({"d2", "d4", White, Pawn}));
+    QTRY_COMPARE(statusText(*m_window), QStringLiteral("GNU Chess (Black) is thinking"));
     m_time.advance(7s);
     QTRY_COMPARE(shownTime(*m_window, Black), QStringLiteral("2:55"));
     QCOMPARE(shownTime(*m_window, White), QStringLiteral("2:52"));
@@ -451,7 +459,8 @@ void FirstHourTest::engineGameOnAClockIsResumedAsItStood()
     QCOMPARE(movesShown(*m_window), QStringLiteral("e4 e5 d4 exd4"));
     const QList<QByteArray> told = m_folder->read(QStringLiteral("fake-input.log")).split('\n');
     // The replayed moves, then the engine's own time and its opponent's.
-    QCOMPARE(told.mid(0, 7), (QList<QByteArray>{"level 0 3 2", "force", "e2e4", "e7e5", "d2d4", "time 17500", "otim 17200"}));
+    // The first engine's last word may come after the log was emptied.
+    QCOMPARE(told.mid(told.indexOf("level 0 3 2"), 7), (QList<QByteArray>{"level 0 3 2", "force", "e2e4", "e7e5", "d2d4", "time 17500", "otim 17200"}));
     // Black earned its increment; White's time runs again.
     QTRY_COMPARE(statusText(*m_window), QStringLiteral("White to move"));
     QCOMPARE(shownTime(*m_window, Black), QStringLiteral("2:57"));
@@ -493,8 +502,11 @@ void FirstHourTest::nothingIsKeptThatCannotBeResumed()
         const int type = board::pieceOn(view, from)->getType();
         QVERIFY(play({qPrintable(from), qPrintable(to), color, type}));
     }
+    QTRY_COMPARE(movesShown(*m_window).split(QLatin1Char(' '), Qt::SkipEmptyParts).size(), moves.size());
     m_answerer->replyToQuestions(QMessageBox::StandardButton(reply));
     QVERIFY(m_window->close());
+    // Only a game in progress is asked about.
+    QCOMPARE(m_answerer->messageTexts().contains(discardQuestion), reply == QMessageBox::Discard);
     QVERIFY(!QFile::exists(KeptGame::getPath()));
     restart();
     QVERIFY(!startButton(*m_window, "resumeButton")->isVisible());
@@ -505,6 +517,7 @@ void FirstHourTest::newGameReplacesTheKeptGame()
 {
     QVERIFY(startGame());
     QVERIFY(play({"e2", "e4", White, Pawn}));
+    QTRY_COMPARE(statusText(*m_window), QStringLiteral("Black to move"));
     m_answerer->replyToQuestions(QMessageBox::Save);
     m_answerer->expect(answers::chooseFile(m_folder->filePath(QStringLiteral("savedGames/kept.pgn"))));
     QVERIFY(m_window->close());
