@@ -18,6 +18,8 @@ StartPage::StartPage(QWidget* pParent) : QWidget(pParent)
     board->setObjectName(QStringLiteral("startBoard"));
     const FenPosition start = standardPosition();
     board->setBoard(&start.m_board);
+    // A real board, White's side at the bottom, as a new game first shows it.
+    board->setOrientation(BoardOrientation::WhiteAtBottom);
     layout->addWidget(board, 1);
 
     auto* side = new QVBoxLayout();
