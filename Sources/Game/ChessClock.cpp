@@ -44,6 +44,17 @@ void ChessClock::stop(TimePoint now)
     m_isStopped = true;
 }
 
+void ChessClock::restore(const std::array<Duration, 2>& remaining, int runningSide, TimePoint now)
+{
+    assert(runningSide >= -1 && runningSide <= 1);
+    m_remaining = remaining;
+    m_runningSide = runningSide;
+    m_runningSince = now;
+    m_isPaused = false;
+    m_isStopped = false;
+    m_stoppedFlag = -1;
+}
+
 ChessClock::Duration ChessClock::getRemaining(int side, TimePoint now) const
 {
     assert(side == 0 || side == 1);

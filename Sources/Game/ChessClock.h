@@ -27,6 +27,9 @@ public:
     void resume(TimePoint now);
     // Neither side's time runs any more, for good.
     void stop(TimePoint now);
+    // Takes up a clock as it stood when a game was put aside: each side's
+    // time left, and the side whose time runs from now (-1 for none).
+    void restore(const std::array<Duration, 2>& remaining, int runningSide, TimePoint now);
 
     // Never below zero.
     Duration getRemaining(int side, TimePoint now) const;

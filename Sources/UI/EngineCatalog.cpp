@@ -28,6 +28,8 @@ QStringList EngineChoice::getBridgeArguments() const
     if (!program.isEmpty())
         arguments << QStringLiteral("--engine") << program;
     arguments << QStringLiteral("--level") << QString::number(level);
+    if (thinkingTime > 0)
+        arguments << QStringLiteral("--move-time") << QString::number(thinkingTime);
     if (!protocol.isEmpty() && protocol != QLatin1String(QtEngineProbe::uci))
         arguments << QStringLiteral("--protocol") << protocol;
     for (const QString& line : setupLines)

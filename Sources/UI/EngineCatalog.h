@@ -29,6 +29,9 @@ struct EngineChoice
     QStringList setupLines = QStringList();
     // An added engine's options as it offered them: see QtEngineProbe::options().
     QStringList options = QStringList();
+    // How long it thinks over a move without a clock, in milliseconds; 0
+    // leaves it to the bridge, which thinks longer at higher levels.
+    int thinkingTime = 0;
 
     // What the bridge is told besides the player's "-x".
     QStringList getBridgeArguments() const;

@@ -45,6 +45,13 @@ void GameClock::stop()
     update();
 }
 
+void GameClock::restore(const std::array<ChessClock::Duration, 2>& remaining, int runningSide)
+{
+    m_clock.restore(remaining, runningSide, m_source());
+    m_hasToldFlag = false;
+    update();
+}
+
 void GameClock::tick()
 {
     emit changed();

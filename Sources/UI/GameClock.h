@@ -36,6 +36,9 @@ public:
     void resume();
     bool isPaused() const { return m_clock.isPaused(); }
     void stop();
+    // Takes up the clock of a game put aside: each side's time left and the
+    // side whose time runs from now, -1 for none.
+    void restore(const std::array<ChessClock::Duration, 2>& remaining, int runningSide);
 
     // Holds the clock while it lives, as during a Load, unless it is gone by
     // then; a clock paused already stays paused after it.

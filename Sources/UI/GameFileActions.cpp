@@ -2,10 +2,10 @@
 
 #include "CoreWording.h"
 #include "GameFileReader.h"
-#include "GameFileType.h"
 #include "GameSession.h"
 #include "GameSettings.h"
 #include "NewGameDialog.h"
+#include "RecentGames.h"
 #include "SaveFileChooser.h"
 
 #include <QDate>
@@ -36,9 +36,19 @@ std::unique_ptr<GameSession> GameFileActions::load()
                                                       &nameFilter);
     if (path.isEmpty())
         return nullptr;
+    return load(path, GameFiles::getTypeToLoad(path, nameFilter));
+}
+
+std::unique_ptr<GameSession> GameFileActions::load(const QString& path)
+{
+    return load(path, GameFiles::getTypeToLoad(path, QString()));
+}
+
+std::unique_ptr<GameSession> GameFileActions::load(const QString& path, GameFileType type)
+{
     GameFileReader file;
     QString error;
-    if (!file.read(path, GameFiles::getTypeToLoad(path, nameFilter), m_parent, error)) {
+    if (!file.read(path, type, m_parent, error)) {
         if (!error.isEmpty())
             warn(tr("Load game"), error);
         return nullptr;
@@ -66,6 +76,7 @@ std::unique_ptr<GameSession> GameFileActions::load()
         }
     }
     loaded->setFile(QFileInfo(path).fileName(), file.getTags());
+    RecentGames::add(path);
     return loaded;
 }
 
@@ -89,6 +100,7 @@ bool GameFileActions::save(GameSession& session)
     }
     if (isTypeFree)
         setLastSaveType(GameFiles::hasExtension(path, GameFileType::Pgn) ? GameFileType::Pgn : GameFileType::Chess);
+    RecentGames::add(path);
     return true;
 }
 

@@ -30,10 +30,14 @@ public:
     // and not yet started; none when they cancelled or the file was refused
     // (the person then told why).
     std::unique_ptr<GameSession> load();
-    // Asks where and saves the game there; whether it was saved.
+    // The same for a file chosen already, read as its extension says.
+    std::unique_ptr<GameSession> load(const QString& path);
+    // Asks where and saves the game there; whether it was saved. Files
+    // loaded and saved become the first of the recent games.
     bool save(GameSession& session);
 
 private:
+    std::unique_ptr<GameSession> load(const QString& path, GameFileType type);
     // Who continues a loaded game; two people unless an engine can play and
     // the person chooses it. None when the person cancelled.
     std::optional<GameSetup> askWhoContinues();

@@ -1,9 +1,12 @@
 #include "GameMenu.h"
 
 #include "GameSession.h"
+#include "KeptGame.h"
+#include "RecentGames.h"
 #include "SuggestMoveAction.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QSignalBlocker>
 
@@ -14,6 +17,12 @@ GameMenu::GameMenu(SuggestMoveAction* pSuggestion, QWidget* pParent) : QMenu(tr(
     addEntry(tr("&Engines…"), &GameMenu::enginesRequested);
     addSeparator();
     addEntry(tr("&Load"), &GameMenu::loadRequested)->setShortcuts(QKeySequence::Open);
+    m_resumeAction = addEntry(tr("Res&ume"), &GameMenu::resumeRequested);
+    m_recentMenu = addMenu(tr("Re&cent"));
+    m_recentMenu->setObjectName(QStringLiteral("recentMenu"));
+    // Files come and go while the program runs.
+    connect(this, &QMenu::aboutToShow, this, &GameMenu::showKeptGames);
+    showKeptGames();
     m_saveAction = addEntry(tr("&Save"), &GameMenu::saveRequested);
     m_saveAction->setShortcuts(QKeySequence::Save);
     addSeparator();
@@ -52,6 +61,18 @@ void GameMenu::showActions(const GameSession* pSession)
     // Shows the game's pause without asking for it again.
     const QSignalBlocker blocker(m_pauseAction);
     m_pauseAction->setChecked(hasGame && pSession->isPaused());
+}
+
+void GameMenu::showKeptGames()
+{
+    m_resumeAction->setEnabled(KeptGame::exists());
+    m_recentMenu->clear();
+    for (const QString& path : RecentGames::get()) {
+        QAction* action = m_recentMenu->addAction(QFileInfo(path).fileName());
+        action->setToolTip(path);
+        connect(action, &QAction::triggered, this, [this, path] { emit recentGameRequested(path); });
+    }
+    m_recentMenu->menuAction()->setEnabled(!m_recentMenu->isEmpty());
 }
 
 QAction* GameMenu::addEntry(const QString& text, void (GameMenu::*pRequest)())

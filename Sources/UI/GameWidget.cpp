@@ -9,16 +9,20 @@
 #include "GameSession.h"
 #include "GameWording.h"
 #include "HelpMenu.h"
+#include "KeptGame.h"
 #include "MoveListDock.h"
 #include "MoveListModel.h"
 #include "NewGameDialog.h"
 #include "OrientationMenu.h"
+#include "RecentGames.h"
 #include "Renderers/Qt2DDisplay.h"
+#include "StartPage.h"
 #include "SuggestMoveAction.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDockWidget>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
@@ -35,6 +39,8 @@ GameWidget::GameWidget(QWidget* pParent) : QMainWindow(pParent), m_files(this)
     connect(m_gameMenu, &GameMenu::newGameFromPositionRequested, this, &GameWidget::newGameFromPosition);
     connect(m_gameMenu, &GameMenu::enginesRequested, this, &GameWidget::editEngines);
     connect(m_gameMenu, &GameMenu::loadRequested, this, &GameWidget::loadGame);
+    connect(m_gameMenu, &GameMenu::resumeRequested, this, &GameWidget::resumeGame);
+    connect(m_gameMenu, &GameMenu::recentGameRequested, this, &GameWidget::loadRecentGame);
     connect(m_gameMenu, &GameMenu::saveRequested, this, &GameWidget::saveGame);
     connect(m_gameMenu, &GameMenu::takeBackRequested, this, &GameWidget::takeBack);
     connect(m_gameMenu, &GameMenu::resignRequested, this, &GameWidget::resign);
@@ -64,6 +70,12 @@ GameWidget::GameWidget(QWidget* pParent) : QMainWindow(pParent), m_files(this)
     createStatusBar();
     connect(m_analysis, &AnalysisViews::statusChanged, m_status, &QLabel::setText);
     connect(m_analysis, &AnalysisViews::takeBackRequested, this, &GameWidget::takeBack);
+    m_startPage = std::make_unique<StartPage>();
+    connect(m_startPage.get(), &StartPage::newGameRequested, this, &GameWidget::newGame);
+    connect(m_startPage.get(), &StartPage::loadRequested, this, &GameWidget::loadGame);
+    connect(m_startPage.get(), &StartPage::resumeRequested, this, &GameWidget::resumeGame);
+    connect(m_startPage.get(), &StartPage::recentGameRequested, this, &GameWidget::loadRecentGame);
+    showStartPage();
     showTitle();
     resize(800, 600);
 }
@@ -115,14 +127,45 @@ void GameWidget::loadGame()
     const GameClock::Pause clockPause(m_session ? m_session->getClock() : nullptr);
     if (!mayDiscardGame())
         return;
-    if (std::unique_ptr<GameSession> loaded = m_files.load())
+    std::unique_ptr<GameSession> loaded = m_files.load();
+    showKeptGames();
+    if (loaded)
         play(std::move(loaded));
+}
+
+void GameWidget::loadRecentGame(const QString& path)
+{
+    if (!QFileInfo::exists(path)) {
+        RecentGames::remove(path);
+        showKeptGames();
+        m_status->setText(tr("%1 is gone: it is no longer among the recent games").arg(QFileInfo(path).fileName()));
+        return;
+    }
+    const GameClock::Pause clockPause(m_session ? m_session->getClock() : nullptr);
+    if (!mayDiscardGame())
+        return;
+    std::unique_ptr<GameSession> loaded = m_files.load(path);
+    showKeptGames();
+    if (loaded)
+        play(std::move(loaded));
+}
+
+void GameWidget::resumeGame()
+{
+    if (!KeptGame::exists() || !mayDiscardGame())
+        return;
+    QString error;
+    if (std::unique_ptr<GameSession> resumed = KeptGame::resume(m_clockSource, error))
+        play(std::move(resumed));
+    else
+        QMessageBox::warning(this, tr("Resume"), error);
 }
 
 void GameWidget::saveGame()
 {
     if (m_session)
         m_files.save(*m_session);
+    showKeptGames();
 }
 
 void GameWidget::takeBack()
@@ -179,31 +222,56 @@ void GameWidget::editEngines()
 
 void GameWidget::closeEvent(QCloseEvent* pEvent)
 {
-    if (!mayDiscardGame()) {
+    const GameFate fate = askGameFate();
+    if (fate == GameFate::GoesOn) {
         pEvent->ignore();
         return;
     }
+    QString error;
+    if (fate == GameFate::Saved && !KeptGame::keep(*m_session, error))
+        QMessageBox::warning(this, tr("Resume"), tr("The game cannot be resumed at the next start: %1").arg(error));
     clearGame();
     QMainWindow::closeEvent(pEvent);
 }
 
-bool GameWidget::mayDiscardGame()
+GameWidget::GameFate GameWidget::askGameFate()
 {
     if (!m_session || !m_session->isInProgress())
-        return true;
+        return GameFate::NothingToLose;
     // Nobody loses on time while answering.
     const GameClock::Pause clockPause(m_session->getClock());
     QMessageBox box(QMessageBox::Question, tr("Game in progress"), tr("Discard the game in progress?"),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     box.setDefaultButton(QMessageBox::Save);
     switch (box.exec()) {
-    case QMessageBox::Save:
-        return m_files.save(*m_session);
-    case QMessageBox::Discard:
-        return true;
-    default:
-        return false;
+    case QMessageBox::Save: {
+        const bool isSaved = m_files.save(*m_session);
+        showKeptGames();
+        return isSaved ? GameFate::Saved : GameFate::GoesOn;
     }
+    case QMessageBox::Discard:
+        return GameFate::Discarded;
+    default:
+        return GameFate::GoesOn;
+    }
+}
+
+bool GameWidget::mayDiscardGame()
+{
+    return askGameFate() != GameFate::GoesOn;
+}
+
+void GameWidget::showStartPage()
+{
+    showKeptGames();
+    setCentralWidget(m_startPage.get());
+}
+
+void GameWidget::showKeptGames()
+{
+    m_gameMenu->showKeptGames();
+    m_startPage->setResumable(KeptGame::exists());
+    m_startPage->setRecentGames(RecentGames::get());
 }
 
 void GameWidget::createDocks()
@@ -252,6 +320,9 @@ void GameWidget::startNewGame(NewGameDialog& dialog)
 void GameWidget::play(std::unique_ptr<GameSession> pSession)
 {
     clearGame();
+    // A game started over the kept one replaces it.
+    KeptGame::remove();
+    showKeptGames();
     m_session = std::move(pSession);
     GameSession* session = m_session.get();
     connect(session, &GameSession::statusChanged, this, &GameWidget::showStatus);

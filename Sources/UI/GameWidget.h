@@ -19,14 +19,17 @@ class OrientationMenu;
 class QCloseEvent;
 class QDockWidget;
 class QLabel;
+class StartPage;
 class SuggestMoveAction;
 struct GameState;
 
 // The main window: the "&Game", "&View" and "&Help" menus, the board of the current
 // game with its move list and clock beside it, and the status bar that says
-// where the game stands. The game itself lives in a session the window
-// creates from the New Game dialog or a loaded file and only shows; the
-// session goes before another game starts or when the window closes.
+// where the game stands; before any game, the start page. The game itself
+// lives in a session the window creates from the New Game dialog, a loaded
+// file or the kept game, and only shows; the session goes before another
+// game starts or when the window closes. A game saved as the window closes
+// is also kept, to be resumed at the next start.
 class GameWidget : public QMainWindow
 {
     Q_OBJECT
@@ -47,6 +50,10 @@ public slots:
     // A ".chess" or PGN file, continued by the players the person chooses.
     // The current game goes on untouched unless the chosen file replays.
     void loadGame();
+    // One of the recent games; a file gone since is taken off the list.
+    void loadRecentGame(const QString& path);
+    // The game kept when the window last closed.
+    void resumeGame();
     void saveGame();
     void takeBack();
     // After the person confirms it, the acting side resigns.
@@ -64,9 +71,16 @@ protected:
     void closeEvent(QCloseEvent* pEvent) override;
 
 private:
+    enum class GameFate { NothingToLose, Saved, Discarded, GoesOn };
+    // What becomes of the game in progress, as the person answers the
+    // question.
+    GameFate askGameFate();
     // Whether the game in progress may go: there is none, or the person
     // saved it or chose to discard it.
     bool mayDiscardGame();
+    void showStartPage();
+    // Resume and the recent games, where they are offered.
+    void showKeptGames();
     void createDocks();
     void createStatusBar();
     // Starts the game the person chose in the dialog, unless cancelled.
@@ -99,4 +113,7 @@ private:
     GameClock::Source m_clockSource;
     GameFileActions m_files;
     std::unique_ptr<GameSession> m_session;
+    // Shown until the first game; taken out of the window, as a game's view
+    // is, before the window goes.
+    std::unique_ptr<StartPage> m_startPage;
 };

@@ -3,12 +3,13 @@
 #include "CoreWording.h"
 #include "Game/Boards/ChessBoard.h"
 #include "GameFactory.h"
+#include "PersonName.h"
 
 #include <QKeySequence>
 #include <QStringList>
 
 GameWording::GameWording(const QList<int>& players, const QStringList& engineNames)
-    : m_players(players), m_engineNames(engineNames)
+    : m_players(players), m_engineNames(engineNames), m_personName(PersonName::get())
 {
 }
 
@@ -82,7 +83,7 @@ QString GameWording::getEngineFailure(const QString& reason)
 QString GameWording::getPlayerName(int color) const
 {
     if (!isEngine(color))
-        return tr("Player");
+        return m_personName;
     const QString name = m_engineNames.value(color);
     return name.isEmpty() ? tr("GNU Chess") : name;
 }

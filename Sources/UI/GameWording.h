@@ -19,7 +19,7 @@ public:
     // engines' names go by side too; an engine without one is GNU Chess.
     explicit GameWording(const QList<int>& players = {}, const QStringList& engineNames = {});
 
-    // "Player vs GNU Chess", then " — " and the file's name when there is one;
+    // "Ann Smith vs GNU Chess", then " — " and the file's name when there is one;
     // "Sixtyfour" before any game.
     QString getTitle(const QString& fileName = QString()) const;
     // Whose move it is and whether that side is in check, or the result.
@@ -32,7 +32,7 @@ public:
     static QString getWelcome();
     // Why the game cannot go on, and how to start another.
     static QString getEngineFailure(const QString& reason);
-    // "Player" or the engine's name, e.g. "GNU Chess".
+    // The person's name or the engine's, e.g. "GNU Chess".
     QString getPlayerName(int color) const;
 
     // "White" or "Black".
@@ -43,4 +43,6 @@ private:
 
     QList<int> m_players;
     QStringList m_engineNames;
+    // As the system named the person when the game began.
+    QString m_personName;
 };

@@ -4,6 +4,7 @@
 #include "GameSettings.h"
 #include "TimeControlChooser.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -12,8 +13,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <initializer_list>
 
 namespace {
 
@@ -27,6 +32,9 @@ const char* const sideLabels[] = {QT_TRANSLATE_NOOP("NewGameDialog", "White:"),
                                    QT_TRANSLATE_NOOP("NewGameDialog", "Black:")};
 // Where each side's choice is kept, by side.
 const char* const settingGroups[] = {"newGame/white", "newGame/black"};
+const char* const randomColoursKey = "newGame/randomColours";
+// An engine thinking longer over a move would leave a person waiting.
+constexpr int maxThinkingSeconds = 120;
 
 }
 
@@ -51,7 +59,7 @@ GameType NewGameDialog::getGameType() const
 QList<int> NewGameDialog::getPlayers() const
 {
     QList<int> players;
-    for (const Side& side : m_sides)
+    for (const Side& side : getSidesInPlay())
         players.append(findEngine(side.players) ? EnginePlayer : PersonPlayer);
     return players;
 }
@@ -66,6 +74,8 @@ void NewGameDialog::setPlayers(const QList<int>& players)
     m_isRemembering = false;
     // A loaded game is played without a clock.
     m_timeControl->parentWidget()->hide();
+    m_randomColours->setChecked(false);
+    m_randomColours->hide();
     for (int i = 0; i < m_sides.size() && i < players.size(); ++i) {
         QComboBox* combo = m_sides[i].players;
         const bool isEngine = players[i] == EnginePlayer && !m_engines.isEmpty();
@@ -76,11 +86,12 @@ void NewGameDialog::setPlayers(const QList<int>& players)
 QList<EngineChoice> NewGameDialog::getEngines() const
 {
     QList<EngineChoice> engines;
-    for (const Side& side : m_sides) {
+    for (const Side& side : getSidesInPlay()) {
         EngineChoice engine;
         if (const EngineChoice* chosen = findEngine(side.players)) {
             engine = *chosen;
             engine.level = side.level->value();
+            engine.thinkingTime = side.thinkingTime->value() * 1000;
         }
         engines.append(engine);
     }
@@ -116,6 +127,7 @@ std::optional<FenPosition> NewGameDialog::getStartPosition() const
 
 void NewGameDialog::accept()
 {
+    m_areColoursSwapped = m_randomColours->isChecked() && QRandomGenerator::global()->bounded(2) == 1;
     if (m_isRemembering)
         rememberChoices();
     QDialog::accept();
@@ -185,11 +197,19 @@ void NewGameDialog::updatePlayers(GameType type)
         side.level->setValue(EngineChoice::firstLevel);
         side.level->setToolTip(tr("1: a beginner can win; 10: the engine's full strength"));
         levelLabel->setBuddy(side.level);
-        // A level means nothing for a person.
-        const auto showLevel = [this, side, levelLabel] {
+        auto* timeLabel = new QLabel(tr("Time:"), m_playersWidget);
+        side.thinkingTime = new QSpinBox(m_playersWidget);
+        side.thinkingTime->setObjectName(QStringLiteral("thinkingTimeSpin"));
+        side.thinkingTime->setRange(0, maxThinkingSeconds);
+        side.thinkingTime->setSuffix(tr(" s"));
+        side.thinkingTime->setSpecialValueText(tr("By level"));
+        side.thinkingTime->setToolTip(tr("How long the engine thinks over a move in a game without a clock"));
+        timeLabel->setBuddy(side.thinkingTime);
+        // A level and a thinking time mean nothing for a person.
+        const auto showLevel = [this, side, levelLabel, timeLabel] {
             const bool isEngine = findEngine(side.players) != nullptr;
-            side.level->setEnabled(isEngine);
-            levelLabel->setEnabled(isEngine);
+            for (QWidget* widget : std::initializer_list<QWidget*>{side.level, levelLabel, side.thinkingTime, timeLabel})
+                widget->setEnabled(isEngine);
         };
         connect(side.players, &QComboBox::currentIndexChanged, this, showLevel);
         showLevel();
@@ -197,8 +217,16 @@ void NewGameDialog::updatePlayers(GameType type)
         row->addWidget(side.players, 1);
         row->addWidget(levelLabel);
         row->addWidget(side.level);
+        row->addWidget(timeLabel);
+        row->addWidget(side.thinkingTime);
         m_playersLayout->addLayout(row);
         m_sides.append(side);
+    }
+    if (!m_randomColours) {
+        m_randomColours = new QCheckBox(tr("Random colours"), m_playersWidget);
+        m_randomColours->setObjectName(QStringLiteral("randomColours"));
+        m_randomColours->setToolTip(tr("The two players above draw who plays White"));
+        m_playersLayout->addWidget(m_randomColours);
     }
 }
 
@@ -207,6 +235,14 @@ void NewGameDialog::fillPlayerCombo(QComboBox* pCombo) const
     for (const EngineChoice& engine : m_engines)
         pCombo->addItem(engine.entry);
     pCombo->addItem(personEntry());
+}
+
+QList<NewGameDialog::Side> NewGameDialog::getSidesInPlay() const
+{
+    QList<Side> sides = m_sides;
+    if (m_areColoursSwapped)
+        std::reverse(sides.begin(), sides.end());
+    return sides;
 }
 
 const EngineChoice* NewGameDialog::findEngine(const QComboBox* pCombo) const
@@ -228,7 +264,9 @@ void NewGameDialog::restoreChoices()
             index = side.players->findText(defaults[i]);
         side.players->setCurrentIndex(index < 0 ? side.players->findText(personEntry()) : index);
         side.level->setValue(settings.value(group + QStringLiteral("/level"), EngineChoice::firstLevel).toInt());
+        side.thinkingTime->setValue(settings.value(group + QStringLiteral("/thinkingTime"), 0).toInt());
     }
+    m_randomColours->setChecked(settings.value(QLatin1String(randomColoursKey), false).toBool());
 }
 
 void NewGameDialog::rememberChoices() const
@@ -238,5 +276,7 @@ void NewGameDialog::rememberChoices() const
         const QString group = QLatin1String(settingGroups[i]);
         settings.setValue(group + QStringLiteral("/player"), m_sides[i].players->currentText());
         settings.setValue(group + QStringLiteral("/level"), m_sides[i].level->value());
+        settings.setValue(group + QStringLiteral("/thinkingTime"), m_sides[i].thinkingTime->value());
     }
+    settings.setValue(QLatin1String(randomColoursKey), m_randomColours->isChecked());
 }

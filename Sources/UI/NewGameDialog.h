@@ -11,6 +11,7 @@
 #include <optional>
 
 class FenField;
+class QCheckBox;
 class QComboBox;
 class QDialogButtonBox;
 class QSpinBox;
@@ -20,9 +21,10 @@ class QWidget;
 
 // Asks for the kind of game and who plays each side, "White:" then "Black:":
 // "Player" (a person at the board) or one of the engines offered, each engine
-// side with its level, 1 to 10. The last choices accepted are kept in the
-// user's settings and shown again; the first time a person plays White
-// against GNU Chess. Asked for, it also takes the position the game starts
+// side with its level, 1 to 10, and its thinking time over a move. With
+// "Random colours" the two choices draw their sides when the dialog is
+// accepted. The last choices accepted are kept in the user's settings and
+// shown again; the first time a person plays White against GNU Chess. Asked for, it also takes the position the game starts
 // from (New Game From Position), with the same choices remembered.
 class NewGameDialog : public QDialog
 {
@@ -33,7 +35,7 @@ public:
     NewGameDialog(const EngineCatalog& catalog, QWidget* pParent);
 
     GameType getGameType() const;
-    // One PlayerKind per side, White's first.
+    // One PlayerKind per side, White's first, once the colours are drawn.
     QList<int> getPlayers() const;
     TimeControl getTimeControl() const;
     // One per side, White's first; an empty entry for a person.
@@ -56,11 +58,15 @@ private:
     {
         QComboBox* players = nullptr;
         QSpinBox* level = nullptr;
+        // In seconds; 0 leaves it to the level.
+        QSpinBox* thinkingTime = nullptr;
     };
 
     void buildForm();
     void updatePlayers(GameType type);
     void fillPlayerCombo(QComboBox* pCombo) const;
+    // The rows in the order of play: swapped when the colours drawn say so.
+    QList<Side> getSidesInPlay() const;
     // The engine chosen in the combo, if it is one.
     const EngineChoice* findEngine(const QComboBox* pCombo) const;
     void restoreChoices();
@@ -74,5 +80,7 @@ private:
     QWidget* m_playersWidget = nullptr;
     QVBoxLayout* m_playersLayout = nullptr;
     QList<Side> m_sides;
+    QCheckBox* m_randomColours = nullptr;
+    bool m_areColoursSwapped = false;
     TimeControlChooser* m_timeControl = nullptr;
 };

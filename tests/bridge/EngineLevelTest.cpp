@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -179,4 +180,40 @@ TEST(BridgeSettingsTest, CapsOnlyGnuChessDepth)
         EXPECT_EQ(settings.engine.arguments == std::vector<std::string>{"--uci"}, c.isStartedInUciMode);
         EXPECT_EQ(settings.engine.arguments.empty(), !c.isStartedInUciMode);
     }
+}
+
+TEST(BridgeSettingsTest, ThinksForTheTimeChosenUnlessTheEnvironmentSaysOtherwise)
+{
+    // The time chosen is the engine's at its level; the environment's is
+    // full strength's, shortened at lower levels, and overrides the choice.
+    struct Case
+    {
+        std::vector<std::string> arguments;
+        const char* environment;
+        std::chrono::milliseconds searchTime;
+    };
+    const Case cases[] = {
+        {{"-x", "--level", "5"}, nullptr, 500ms},
+        {{"-x", "--level", "5", "--move-time", "3000"}, nullptr, 3000ms},
+        {{"-x", "--move-time", "250"}, nullptr, 250ms},
+        {{"-x", "--level", "5", "--move-time", "3000"}, "400", 200ms},
+        {{"-x", "--level", "5", "--move-time", "3000"}, "never", 3000ms},
+        {{"-x", "--level", "5", "--move-time", "0"}, nullptr, 500ms},
+        {{"-x", "--level", "5", "--move-time", "soon"}, nullptr, 500ms},
+        {{"-x", "--level", "5", "--move-time"}, nullptr, 500ms},
+    };
+    const char* const saved = std::getenv("SIXTYFOUR_MOVE_TIME_MS");
+    const std::string previous = saved ? saved : "";
+    for (const Case& c : cases) {
+        if (c.environment)
+            ::setenv("SIXTYFOUR_MOVE_TIME_MS", c.environment, 1);
+        else
+            ::unsetenv("SIXTYFOUR_MOVE_TIME_MS");
+        EXPECT_EQ(BridgeSettings::read(c.arguments).searchTime(), c.searchTime)
+            << c.arguments.back() << " with " << (c.environment ? c.environment : "(unset)");
+    }
+    if (saved)
+        ::setenv("SIXTYFOUR_MOVE_TIME_MS", previous.c_str(), 1);
+    else
+        ::unsetenv("SIXTYFOUR_MOVE_TIME_MS");
 }

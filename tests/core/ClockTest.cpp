@@ -184,3 +184,33 @@ TEST(ChessClockTest, AStopAfterTheFlagKeepsTheFlag)
     EXPECT_EQ(clock.getFlag(at(70s)), 1);
     EXPECT_EQ(clock.getRemaining(1, at(70s)), 0s);
 }
+
+TEST(ChessClockTest, ARestoredClockRunsOnFromTheTimesItWasGiven)
+{
+    // Moves replayed before the clock is taken up cost nothing, and neither
+    // does a pause or a stop of the clock that was put aside.
+    for (const bool isStoppedFirst : {false, true}) {
+        ChessClock clock(TimeControl(5min, 2s));
+        clock.recordMove(0, t0);
+        clock.recordMove(1, at(40s));
+        clock.pause(at(50s));
+        if (isStoppedFirst)
+            clock.stop(at(60s));
+        clock.restore({100s, 70s}, 1, at(500s));
+        EXPECT_FALSE(clock.isPaused());
+        EXPECT_FALSE(clock.isStopped());
+        EXPECT_EQ(clock.getRunningSide(), 1);
+        EXPECT_EQ(clock.getRemaining(0, at(520s)), 100s);
+        EXPECT_EQ(clock.getRemaining(1, at(520s)), 50s);
+        clock.recordMove(1, at(530s));
+        EXPECT_EQ(clock.getRemaining(1, at(600s)), 42s);
+        EXPECT_EQ(clock.getRemaining(0, at(600s)), 30s);
+        EXPECT_EQ(clock.getFlag(at(630s)), 0);
+    }
+    // A clock no move had started yet stays so.
+    ChessClock waiting(TimeControl(1min, 0s));
+    waiting.recordMove(0, t0);
+    waiting.restore({60s, 60s}, -1, at(5s));
+    EXPECT_EQ(waiting.getRunningSide(), -1);
+    EXPECT_EQ(waiting.getRemaining(1, at(100s)), 60s);
+}

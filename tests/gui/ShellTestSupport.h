@@ -223,20 +223,33 @@ private:
 };
 
 // Keeps the settings the window remembers (the board's orientation, the file
-// dialog's) in a folder of its own while it lives, away from the user's.
+// dialog's) and the data it keeps (a game to resume) in a folder of its own
+// while it lives, away from the user's.
 class ScratchSettings
 {
 public:
-    ScratchSettings()
+    ScratchSettings() : m_data(m_dir.path() + QStringLiteral("/data")), m_userData(qgetenv("XDG_DATA_HOME"))
     {
         for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
             QSettings::setPath(format, QSettings::UserScope, m_dir.path());
+        qputenv("XDG_DATA_HOME", m_data.toLocal8Bit());
     }
+    ~ScratchSettings()
+    {
+        if (m_userData.isEmpty())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", m_userData);
+    }
+    ScratchSettings(const ScratchSettings&) = delete;
+    ScratchSettings& operator=(const ScratchSettings&) = delete;
     bool isValid() const { return m_dir.isValid(); }
     QString path() const { return m_dir.path(); }
 
 private:
     QTemporaryDir m_dir;
+    QString m_data;
+    QByteArray m_userData;
 };
 
 // The entries of the new game dialog's player choices.

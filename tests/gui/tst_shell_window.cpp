@@ -102,17 +102,18 @@ void WindowTest::firstWindowSaysHowToStart()
         titles.append(action->text());
     QCOMPARE(titles, (QStringList{"&Game", "&View", "&Help"}));
     QCOMPARE(entries(menu(window, "&Game")),
-             (QStringList{"&New Game", "New Game From Pos&ition…", "&Engines…", "-", "&Load", "&Save", "-",
+             (QStringList{"&New Game", "New Game From Pos&ition…", "&Engines…", "-", "&Load", "Res&ume", "Re&cent", "&Save", "-",
                           "&Take Back", "&Analyse Game…", "&Coach", "Suggest a &Move", "&Resign", "Offer a &Draw", "&Pause", "Re&match", "-",
                           "Copy &PGN", "Copy &FEN", "-", "&Quit"}));
     QVERIFY(menuAction(window, "&New Game")->isEnabled());
     QVERIFY(menuAction(window, "New Game From Pos&ition…")->isEnabled());
     QVERIFY(menuAction(window, "&Load")->isEnabled());
     QVERIFY(!menuAction(window, "&Save")->isEnabled());
-    for (const char* action : {"&Take Back", "&Resign", "Offer a &Draw", "&Pause", "Re&match"})
+    for (const char* action : {"&Take Back", "&Resign", "Offer a &Draw", "&Pause", "Re&match", "Res&ume", "Re&cent"})
         QVERIFY2(!menuAction(window, action)->isEnabled(), action);
 
-    QVERIFY(!window.centralWidget());
+    QVERIFY(!boardView(window));
+    QCOMPARE(window.centralWidget()->objectName(), QStringLiteral("startPage"));
     QCOMPARE(window.size(), QSize(800, 600));
     QCOMPARE(window.windowTitle(), QStringLiteral("Sixtyfour"));
     QVERIFY(!window.windowIcon().isNull());
@@ -363,7 +364,8 @@ void WindowTest::cancelledDialogChangesNothing()
 
     answerer.expect(answers::reject());
     window.newGame();
-    QVERIFY(!window.centralWidget());
+    QVERIFY(!boardView(window));
+    QCOMPARE(window.centralWidget()->objectName(), QStringLiteral("startPage"));
     QVERIFY(!menuAction(window, "&Save")->isEnabled());
     QCOMPARE(window.windowTitle(), QStringLiteral("Sixtyfour"));
 

@@ -60,6 +60,9 @@ int QtTestRunner::run(int argc, char** argv)
             std::fprintf(stderr, "  %s\n", name.c_str());
         return 2;
     }
+    // The window names the person at the board after their login; the tests
+    // expect the name it falls back on, whoever runs them.
+    qputenv("SIXTYFOUR_PLAYER_NAME", "Player");
     // Qt Test reads the arguments after the program's name as its own.
     std::vector<char*> arguments{argv[0]};
     arguments.insert(arguments.end(), argv + 2, argv + argc);

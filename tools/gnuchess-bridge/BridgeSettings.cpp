@@ -40,13 +40,12 @@ std::optional<long> wholeNumber(const std::string& text)
     return value;
 }
 
-std::chrono::milliseconds moveTimeFromEnvironment()
+// A bad value must not make the engine think forever or not at all.
+std::optional<std::chrono::milliseconds> moveTimeOf(const std::string& text)
 {
-    const char* text = std::getenv("SIXTYFOUR_MOVE_TIME_MS");
-    const std::optional<long> value = wholeNumber(text ? text : "");
-    // A bad value must not make the engine think forever or not at all.
+    const std::optional<long> value = wholeNumber(text);
     if (!value || *value <= 0 || *value > 3600L * 1000)
-        return BridgeSettings::kDefaultMoveTime;
+        return std::nullopt;
     return std::chrono::milliseconds(*value);
 }
 
@@ -100,6 +99,11 @@ BridgeSettings BridgeSettings::read(const std::vector<std::string>& arguments)
             // were levels; one out of range plays at the nearest.
             if (const std::optional<long> level = wholeNumber(arguments[++i]))
                 settings.level = EngineLevel(static_cast<int>(std::clamp<long>(*level, 0, EngineLevel::kStrongest + 1)));
+        } else if (arguments[i] == "--move-time") {
+            if (const std::optional<std::chrono::milliseconds> chosen = moveTimeOf(arguments[++i])) {
+                settings.moveTime = *chosen;
+                settings.isMoveTimeChosen = true;
+            }
         }
     }
     settings.engine = enginePath ? otherEngine(*enginePath) : gnuChess();
@@ -107,8 +111,17 @@ BridgeSettings BridgeSettings::read(const std::vector<std::string>& arguments)
     if (isXboard && enginePath)
         settings.engine.protocol = ChessEngine::Protocol::Xboard;
     settings.engine.setupLines = setupLines;
-    settings.moveTime = moveTimeFromEnvironment();
+    const char* fromEnvironment = std::getenv("SIXTYFOUR_MOVE_TIME_MS");
+    if (const std::optional<std::chrono::milliseconds> overriding = moveTimeOf(fromEnvironment ? fromEnvironment : "")) {
+        settings.moveTime = *overriding;
+        settings.isMoveTimeChosen = false;
+    }
     return settings;
+}
+
+std::chrono::milliseconds BridgeSettings::searchTime() const
+{
+    return isMoveTimeChosen ? moveTime : level.moveTime(moveTime);
 }
 
 std::optional<int> BridgeSettings::searchDepth() const

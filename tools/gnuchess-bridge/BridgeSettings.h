@@ -14,13 +14,16 @@
 //                           otherwise /usr/games/gnuchess, which is not on
 //                           root's PATH on Debian
 //   SIXTYFOUR_MOVE_TIME_MS  thinking time per move at full strength, in
-//                           milliseconds (default 1000)
+//                           milliseconds (default 1000); it overrides
+//                           --move-time
 // From the bridge's own arguments, which the game's dialogue never sees:
 //   --engine PATH           another engine in place of GNU Chess
 //   --protocol xboard       it speaks xboard rather than UCI
 //   --setup LINE            a line setting one of its options, sent after
 //                           the handshake (may be given again)
 //   --level N               1 to 10 (default 10, full strength)
+//   --move-time MS          thinking time per move at every level, in
+//                           milliseconds, as the person chose it
 // Any other argument (the player's "-x") is ignored.
 struct BridgeSettings
 {
@@ -31,11 +34,13 @@ struct BridgeSettings
     static BridgeSettings read(const std::vector<std::string>& arguments);
 
     // The search limits for one move at the chosen level.
-    std::chrono::milliseconds searchTime() const { return level.moveTime(moveTime); }
+    std::chrono::milliseconds searchTime() const;
     std::optional<int> searchDepth() const;
 
     // Its path is empty when GNU Chess is nowhere to be found.
     ChessEngine::Program engine;
     EngineLevel level;
     std::chrono::milliseconds moveTime = kDefaultMoveTime;
+    // The person chose moveTime for this level: it is not scaled by the level.
+    bool isMoveTimeChosen = false;
 };
