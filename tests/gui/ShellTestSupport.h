@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSettings>
 #include <QStatusBar>
@@ -41,7 +42,9 @@
 // modal dialog from a timer: a message box is recorded and closed (a question
 // with the reply set by replyToQuestions()); any other dialog gets the next
 // answer queued with expect(), or is rejected when there is none (and
-// recorded as unexpected).
+// recorded as unexpected). A progress bar, which comes only when the work
+// takes long and goes by itself, is left alone unless expectProgress()
+// queued an answer for it.
 class ModalAnswerer
 {
 public:
@@ -61,10 +64,11 @@ public:
     }
 
     void expect(const Answer& answer) { m_answers.push_back(answer); }
+    void expectProgress(const Answer& answer) { m_progressAnswers.push_back(answer); }
     // The button pressed in every later box that has it, such as Yes or No;
     // a box without it is closed as before.
     void replyToQuestions(QMessageBox::StandardButton reply) { m_reply = reply; }
-    bool hasPendingAnswers() const { return !m_answers.empty(); }
+    bool hasPendingAnswers() const { return !m_answers.empty() || !m_progressAnswers.empty(); }
     const QList<Message>& messages() const { return m_messages; }
     QStringList messageTexts() const
     {
@@ -97,7 +101,10 @@ private:
                 box->accept();
             return;
         }
-        if (m_answers.empty()) {
+        std::deque<Answer>& answers = qobject_cast<QProgressDialog*>(modal) ? m_progressAnswers : m_answers;
+        if (&answers == &m_progressAnswers && answers.empty())
+            return;
+        if (answers.empty()) {
             m_unexpected.append(QString::fromLatin1(modal->metaObject()->className()));
             if (auto* dialog = qobject_cast<QDialog*>(modal))
                 dialog->reject();
@@ -107,8 +114,8 @@ private:
         // dialog (a question about overwriting, say), which this timer must
         // be free to see.
         m_isAnswering = true;
-        const Answer next = m_answers.front();
-        m_answers.pop_front();
+        const Answer next = answers.front();
+        answers.pop_front();
         QMetaObject::invokeMethod(
             &m_timer,
             [this, next, dialog = QPointer<QWidget>(modal)] {
@@ -123,6 +130,7 @@ private:
     bool m_isAnswering = false;
     QMessageBox::StandardButton m_reply = QMessageBox::NoButton;
     std::deque<Answer> m_answers;
+    std::deque<Answer> m_progressAnswers;
     QList<Message> m_messages;
     QStringList m_unexpected;
 };

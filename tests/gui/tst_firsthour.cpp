@@ -88,7 +88,8 @@ QString movesShown(const GameWidget& window)
 {
     QStringList moves;
     const QAbstractItemModel* model = moveList(window)->model();
-    for (int row = 0; row < model->rowCount(); ++row) {
+    // The first row stands for the start position.
+    for (int row = 1; row < model->rowCount(); ++row) {
         for (int column = 0; column < model->columnCount(); ++column) {
             const QString text = model->index(row, column).data().toString();
             if (!text.isEmpty())

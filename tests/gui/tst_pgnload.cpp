@@ -38,7 +38,7 @@ void PgnLoadTest::cancelStopsTheReadingAndLeavesTheGame()
 
     bool wasShown = false;
     m_answerer->expect(answers::chooseFile(path));
-    m_answerer->expect([this, &wasShown](QWidget* pModal) {
+    m_answerer->expectProgress([this, &wasShown](QWidget* pModal) {
         auto* progress = qobject_cast<QProgressDialog*>(pModal);
         QVERIFY(progress);
         QCOMPARE(progress->objectName(), QStringLiteral("PgnFileProgress"));
