@@ -15,9 +15,10 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${SIXTYFOUR_HOMEPAGE}")
-# The Qt libraries come from the programs' own links; GNU Chess is only
-# started, so it is named here.
+# The Qt libraries, Qt Multimedia's among them, come from the programs' own
+# links; GNU Chess is only started and the font of the second set of pieces
+# only read, so they are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "gnuchess")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "gnuchess, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 include(CPack)

@@ -20,7 +20,12 @@ qt_add_resources(sixtyfour-gui pieces PREFIX "/pieces" BASE ${CMAKE_SOURCE_DIR}/
   FILES ${SIXTYFOUR_PIECE_IMAGES})
 qt_add_resources(sixtyfour-gui icons PREFIX "/icons" BASE ${CMAKE_SOURCE_DIR}/desktop
   FILES ${CMAKE_SOURCE_DIR}/desktop/sixtyfour.svg)
-target_link_libraries(sixtyfour-gui PUBLIC sixtyfour-core sixtyfour-uci Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Svg Qt6::SvgWidgets)
+# Made by tools/make-sounds.
+file(GLOB SIXTYFOUR_SOUNDS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/sounds/*.wav)
+qt_add_resources(sixtyfour-gui sounds PREFIX "/sounds" BASE ${CMAKE_SOURCE_DIR}/sounds
+  FILES ${SIXTYFOUR_SOUNDS})
+target_link_libraries(sixtyfour-gui PUBLIC sixtyfour-core sixtyfour-uci
+  Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Svg Qt6::SvgWidgets Qt6::Multimedia)
 # The installed program finds the installed bridge by this path from its own
 # folder, so the tree works under any prefix.
 file(RELATIVE_PATH bridgeFromProgram ${CMAKE_INSTALL_FULL_BINDIR} ${SIXTYFOUR_BRIDGE_INSTALL_FULL_PATH})

@@ -13,18 +13,21 @@ class AnalysisViews;
 class ClockView;
 class GameMenu;
 class GameSession;
+class GameSounds;
+class MaterialView;
 class MoveListDock;
 class NewGameDialog;
 class OrientationMenu;
 class QCloseEvent;
 class QDockWidget;
 class QLabel;
+class SettingsMenu;
 class SuggestMoveAction;
 struct GameState;
 
-// The main window: the "&Game" and "&View" menus, the board of the current
-// game with its move list and clock beside it, and the status bar that says
-// where the game stands. The game itself lives in a session the window
+// The main window: the "&Game", "&View" and "&Settings" menus, the board of
+// the current game with its move list, clock and captured pieces beside it,
+// its sounds, and the status bar that says where the game stands. The game itself lives in a session the window
 // creates from the New Game dialog or a loaded file and only shows; the
 // session goes before another game starts or when the window closes.
 class GameWidget : public QMainWindow
@@ -87,9 +90,15 @@ private:
     void ask(const QString& title, const QString& text, std::function<void()> onYes,
              std::function<void()> onNo = {});
     void showTitle();
+    // Shows the current game as the person's preferences say.
+    void applyPreferences();
 
     GameMenu* m_gameMenu = nullptr;
     OrientationMenu* m_viewMenu = nullptr;
+    SettingsMenu* m_settingsMenu = nullptr;
+    GameSounds* m_sounds = nullptr;
+    QDockWidget* m_materialDock = nullptr;
+    MaterialView* m_material = nullptr;
     SuggestMoveAction* m_suggestion = nullptr;
     MoveListDock* m_moveList = nullptr;
     AnalysisViews* m_analysis = nullptr;

@@ -5,6 +5,7 @@
 #include "Game/FenWriter.h"
 #include "Game/GameState.h"
 #include "Game/MoveJudgement.h"
+#include "Game/MoveNotation.h"
 #include "Renderers/CMove.h"
 
 #include <QAbstractTableModel>
@@ -33,6 +34,8 @@ public:
         GameState m_state;
         // Half moves since the last capture or pawn move, as FEN counts them.
         int m_halfMoveClock = 0;
+        // The move in long notation, "Ng1-f3".
+        QString m_long;
     };
 
     // What an analysis made of a move.
@@ -61,8 +64,10 @@ public:
     QModelIndex indexOf(int ply) const;
     // The move in that cell, or -1 for a cell without one.
     int plyAt(const QModelIndex& index) const;
-    // The move as a player names it: "12. Nf3" or "12... Nf6".
+    // The move as a player names it: "12. Nf3" or "12... Nf6", in the notation shown.
     QString describe(int ply) const;
+    // How the moves are written in the list and in describe(); standard by default.
+    void setNotation(MoveNotation notation);
     // The position after that move, or the start for -1.
     FenPosition getPosition(int ply) const;
     std::vector<CMove> getMoves() const;
@@ -79,9 +84,11 @@ public slots:
 private:
     // The cell of a move, counted from White's cell of the first row.
     int cellOf(int ply) const { return ply + m_start.m_sideToMove; }
+    QString getText(int ply) const;
 
     FenPosition m_start = standardPosition();
     // A deque, so that a long game's positions are never copied as it grows.
     std::deque<Entry> m_entries;
     std::vector<Annotation> m_annotations;
+    MoveNotation m_notation = MoveNotation::Standard;
 };
