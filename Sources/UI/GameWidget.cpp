@@ -289,10 +289,11 @@ void GameWidget::showSession()
     Qt2DDisplay* view = m_session->getView();
     setCentralWidget(view);
     view->setOrientation(m_viewMenu->getOrientation(m_session->getSetup().players));
+    // Shown before the list follows the game, whose last move must stay in sight.
+    m_materialDock->show();
     m_moveList->follow(m_session->getRecord(), view);
     m_moveList->show();
     m_material->follow(m_session->getRecord(), view, m_moveList);
-    m_materialDock->show();
     m_sounds->follow(m_session.get());
     m_analysis->follow(m_session->getRecord());
     m_clockView->follow(m_session->getClock());

@@ -21,7 +21,8 @@ MaterialView::MaterialView(QWidget* pParent) : QWidget(pParent)
         m_lines[color]->setFont(font);
         layout->addWidget(m_lines[color]);
     }
-    layout->addStretch();
+    // Two lines: the move list below takes the rest of the height.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
 void MaterialView::follow(MoveListModel* pRecord, Qt2DDisplay* pDisplay, MoveListDock* pMoveList)

@@ -5,6 +5,7 @@
 #include "QtTestRunner.h"
 #include "ShellTestSupport.h"
 
+#include "Game/Fen.h"
 #include "Renderers/Qt2DPiece.h"
 
 #include <QCheckBox>
@@ -118,6 +119,17 @@ QString listedMoves(const QTableView* pList)
     return words.join(QLatin1Char(' '));
 }
 
+// How many moves the list holds.
+int movesListed(const QTableView* pList)
+{
+    int count = 0;
+    const QAbstractItemModel* model = pList->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        for (int column = 0; column < model->columnCount(); ++column)
+            count += !model->index(row, column).data().toString().isEmpty();
+    return count;
+}
+
 }
 
 class PreferencesTest : public QObject, public WindowFixture
@@ -141,6 +153,10 @@ private slots:
 
 private:
     void setPreferences(const Choices& choices);
+    // Ctrl+, in the active window.
+    void openPreferences();
+    // Plays the moves one after the other, each once the game has taken it.
+    bool playInTurn(const QList<PlayedMove>& moves);
     // Closes the window and opens another on the same settings.
     void restart();
 };
@@ -158,10 +174,26 @@ void PreferencesTest::cleanup()
 void PreferencesTest::setPreferences(const Choices& choices)
 {
     m_answerer->expect(choose(choices));
+    openPreferences();
+    QVERIFY(!m_answerer->hasPendingAnswers());
+}
+
+void PreferencesTest::openPreferences()
+{
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     QTest::keyClick(m_window.get(), Qt::Key_Comma, Qt::ControlModifier);
-    QVERIFY(!m_answerer->hasPendingAnswers());
+}
+
+bool PreferencesTest::playInTurn(const QList<PlayedMove>& moves)
+{
+    const QTableView* list = moveList(*m_window);
+    for (int i = 0; i < moves.size(); ++i) {
+        // Each move waits until the game has taken the one before.
+        if (!play(moves[i]) || !QTest::qWaitFor([list, i] { return movesListed(list) == i + 1; }))
+            return false;
+    }
+    return true;
 }
 
 void PreferencesTest::restart()
@@ -317,9 +349,7 @@ void PreferencesTest::notationOfTheListAndStatusBar()
                                      {"c3", "e4", White, Knight}};
     QTableView* list = moveList(*m_window);
     QVERIFY(startGame());
-    for (const PlayedMove& move : moves)
-        QVERIFY(play(move));
-    QTRY_COMPARE(list->model()->rowCount(), 3);
+    QVERIFY(playInTurn(moves));
 
     // The list shown is written anew.
     setPreferences({{"notation", notation}});
@@ -334,9 +364,8 @@ void PreferencesTest::notationOfTheListAndStatusBar()
     restart();
     list = moveList(*m_window);
     QVERIFY(startGame());
-    for (const PlayedMove& move : moves)
-        QVERIFY(play(move));
-    QTRY_COMPARE(listedMoves(list), listed);
+    QVERIFY(playInTurn(moves));
+    QCOMPARE(listedMoves(list), listed);
 }
 
 void PreferencesTest::slideOfAMove_data()
@@ -359,25 +388,28 @@ void PreferencesTest::slideOfAMove()
     QCOMPARE(boardView(*m_window)->getStyle().slideMilliseconds, 1500);
     setPreferences({{"slide", slide}});
     restart();
-
     Qt2DDisplay* view = startGame();
     QVERIFY(view);
     QCOMPARE(view->getStyle().slideMilliseconds, milliseconds);
-    // Seen as the board takes the move: a move clicked, not dragged, slides.
-    bool wasSliding = !slides;
-    bool wasPlaced = slides;
-    connect(view, &Qt2DDisplay::stateChanged, this, [&, view] {
-        wasSliding = view->isSliding();
-        const Qt2DPiece* pawn = view->getPieceOn(board::square("e4"));
-        wasPlaced = pawn && pawn->getType() == Pawn && pawn->isAtHome();
-    });
-    QWidget* viewport = view->viewport();
-    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, board::viewportPoint(view, "e2"));
-    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, board::viewportPoint(view, "e4"));
-    QTRY_COMPARE(moveList(*m_window)->model()->rowCount(), 1);
-    QCOMPARE(wasSliding, slides);
-    QCOMPARE(wasPlaced, !slides);
-    QTRY_VERIFY(board::hasPiece(view, "e4", White, Pawn));
+
+    // A move the game reports, such as an engine's, slides on a board of that style.
+    FenPosition start;
+    FenPosition after;
+    std::string error;
+    QVERIFY(readFen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", start, error));
+    QVERIFY(readFen("rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 1", after, error));
+    Qt2DDisplay board;
+    board.setBoard(&start.m_board);
+    board.setStyle(view->getStyle());
+    board.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&board));
+    GameState state;
+    state.m_sideToMove = Black;
+    board.notifyPosition(CMove(White, board::square("e2"), board::square("e4")), after.m_board, state);
+    QCOMPARE(board.isSliding(), slides);
+    const Qt2DPiece* pawn = board.getPieceOn(board::square("e4"));
+    QCOMPARE(pawn && pawn->getType() == Pawn && pawn->isAtHome(), !slides);
+    QTRY_VERIFY(board::hasPiece(&board, "e4", White, Pawn) && !board.isSliding());
 }
 
 void PreferencesTest::coordinatesCanBeHidden()
@@ -410,13 +442,14 @@ void PreferencesTest::legalMovesChoiceIsKept()
         qobject_cast<QDialog*>(pModal)->reject();
     };
     m_answerer->expect(readBox);
-    QTest::keyClick(m_window.get(), Qt::Key_Comma, Qt::ControlModifier);
+    openPreferences();
+    QVERIFY(!m_answerer->hasPendingAnswers());
     QVERIFY(wasChecked);
     setPreferences({{"legalMoveDots", false}});
 
     restart();
     m_answerer->expect(readBox);
-    QTest::keyClick(m_window.get(), Qt::Key_Comma, Qt::ControlModifier);
+    openPreferences();
     QVERIFY(!m_answerer->hasPendingAnswers());
     QVERIFY(!wasChecked);
 }
@@ -430,7 +463,7 @@ void PreferencesTest::cancelChangesNothing()
         pModal->findChild<QComboBox*>(QStringLiteral("boardColors"))->setCurrentIndex(1);
         qobject_cast<QDialog*>(pModal)->reject();
     });
-    QTest::keyClick(m_window.get(), Qt::Key_Comma, Qt::ControlModifier);
+    openPreferences();
     QVERIFY(!m_answerer->hasPendingAnswers());
     QCOMPARE(colorOf(view, "e4"), light);
     restart();

@@ -108,6 +108,8 @@ private slots:
 private:
     // Sends the window's sounds to m_played from now on.
     void listen();
+    // Ctrl+, in the active window.
+    void openPreferences();
     void restart();
 
     QStringList m_played;
@@ -130,6 +132,13 @@ void SoundsTest::listen()
     auto* sounds = m_window->findChild<GameSounds*>(QStringLiteral("gameSounds"));
     QVERIFY(sounds);
     sounds->setSink(std::make_unique<RecordingSink>(&m_played));
+}
+
+void SoundsTest::openPreferences()
+{
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QTest::keyClick(m_window.get(), Qt::Key_Comma, Qt::ControlModifier);
 }
 
 void SoundsTest::restart()
@@ -199,9 +208,12 @@ void SoundsTest::gameIsHeardMoveByMoveToItsEnd()
                                      {"e4", "d5", White, Pawn},   {"d8", "d5", Black, Queen},
                                      {"b1", "c3", White, Knight}, {"d5", "e5", Black, Queen},
                                      {"f1", "e2", White, Bishop}};
-    for (const PlayedMove& move : moves)
-        QVERIFY2(play(move), move.to);
-    QTRY_COMPARE(m_played, (QStringList{"move", "move", "capture", "capture", "move", "check", "move"}));
+    // Each move once the game has taken the one before.
+    for (int i = 0; i < moves.size(); ++i) {
+        QVERIFY2(play(moves[i]), moves[i].to);
+        QTRY_COMPARE(m_played.size(), i + 1);
+    }
+    QCOMPARE(m_played, (QStringList{"move", "move", "capture", "capture", "move", "check", "move"}));
 
     m_answerer->replyToQuestions(QMessageBox::Yes);
     m_window->resign();
@@ -227,7 +239,7 @@ void SoundsTest::soundsTurnedOffStayOffAfterARestart()
 {
     QVERIFY(startGame());
     m_answerer->expect(chooseSounds(false));
-    QTest::keyClick(m_window.get(), Qt::Key_Comma, Qt::ControlModifier);
+    openPreferences();
     QVERIFY(!m_answerer->hasPendingAnswers());
     QVERIFY(play({"e2", "e4", White, Pawn}));
 
@@ -239,7 +251,7 @@ void SoundsTest::soundsTurnedOffStayOffAfterARestart()
 
     // And back on, at once.
     m_answerer->expect(chooseSounds(true));
-    QTest::keyClick(m_window.get(), Qt::Key_Comma, Qt::ControlModifier);
+    openPreferences();
     QVERIFY(!m_answerer->hasPendingAnswers());
     QVERIFY(play({"e4", "d5", White, Pawn}));
     QTRY_COMPARE(m_played, QStringList{"capture"});
@@ -263,6 +275,8 @@ void SoundsTest::clockUnderTenSecondsIsHeardInTheWindow()
     QVERIFY(view);
     QTRY_VERIFY(board::hasPiece(view, "e2", White, Pawn));
     QVERIFY(play({"e2", "e4", White, Pawn}));
+    // Heard once the clock has taken the move and runs for Black.
+    QTRY_COMPARE(m_played, QStringList{"move"});
     time.advance(50s);
     QTest::qWait(3 * GameClock::tickMilliseconds);
     QCOMPARE(m_played, QStringList{"move"});
