@@ -16,10 +16,11 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${SIXTYFOUR_HOMEPAGE}")
-# The Qt libraries come from the programs' own links; GNU Chess is only
-# started, and Qt's own translations (the standard buttons in the desktop's
-# language) are only read, so both are named here.
+# The Qt libraries, Qt Multimedia's among them, come from the programs' own
+# links; GNU Chess is only started, and Qt's own translations (the standard
+# buttons in the desktop's language) and the font of the second set of
+# pieces are only read, so they are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "gnuchess, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "gnuchess, qt6-translations-l10n, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 include(CPack)

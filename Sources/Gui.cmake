@@ -38,7 +38,12 @@ qt_add_translations(sixtyfour-gui TS_FILES ${SIXTYFOUR_TS_FILES}
 list(TRANSFORM SIXTYFOUR_GUI_SOURCES APPEND "\n" OUTPUT_VARIABLE translatedSources)
 string(JOIN "" translatedSources ${translatedSources})
 file(WRITE ${CMAKE_BINARY_DIR}/translated-sources.lst "-I${CMAKE_CURRENT_SOURCE_DIR}\n${translatedSources}")
-target_link_libraries(sixtyfour-gui PUBLIC sixtyfour-core sixtyfour-uci Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Svg Qt6::SvgWidgets)
+# Made by tools/make-sounds.
+file(GLOB SIXTYFOUR_SOUNDS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/sounds/*.wav)
+qt_add_resources(sixtyfour-gui sounds PREFIX "/sounds" BASE ${CMAKE_SOURCE_DIR}/sounds
+  FILES ${SIXTYFOUR_SOUNDS})
+target_link_libraries(sixtyfour-gui PUBLIC sixtyfour-core sixtyfour-uci
+  Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Svg Qt6::SvgWidgets Qt6::Multimedia)
 # The installed program finds the installed bridge by this path from its own
 # folder, so the tree works under any prefix.
 file(RELATIVE_PATH bridgeFromProgram ${CMAKE_INSTALL_FULL_BINDIR} ${SIXTYFOUR_BRIDGE_INSTALL_FULL_PATH})

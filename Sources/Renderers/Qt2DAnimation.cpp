@@ -10,10 +10,10 @@ namespace
 // Pieces that slide pass over the others.
 constexpr qreal movingPieceZ = 1;
 
-QPropertyAnimation* createAnimation(Qt2DPiece* pPiece, const char* property, const QVariant& endValue)
+QPropertyAnimation* createAnimation(Qt2DPiece* pPiece, const char* property, const QVariant& endValue, int duration)
 {
     auto* pAnimation = new QPropertyAnimation(pPiece, property);
-    pAnimation->setDuration(Qt2DAnimation::duration);
+    pAnimation->setDuration(duration);
     pAnimation->setEndValue(endValue);
     pAnimation->setEasingCurve(QEasingCurve::InOutQuad);
     return pAnimation;
@@ -32,12 +32,12 @@ Qt2DAnimation::~Qt2DAnimation()
 void Qt2DAnimation::slide(Qt2DPiece* pPiece, const QPointF& to)
 {
     pPiece->setZValue(movingPieceZ);
-    getGroup()->addAnimation(createAnimation(pPiece, "pos", to));
+    getGroup()->addAnimation(createAnimation(pPiece, "pos", to, m_duration));
 }
 
 void Qt2DAnimation::fade(Qt2DPiece* pPiece)
 {
-    getGroup()->addAnimation(createAnimation(pPiece, "opacity", 0));
+    getGroup()->addAnimation(createAnimation(pPiece, "opacity", 0, m_duration));
 }
 
 void Qt2DAnimation::start()

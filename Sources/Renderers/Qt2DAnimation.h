@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Qt2DBoardStyle.h"
+
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
@@ -15,10 +17,12 @@ class Qt2DAnimation : public QObject
     Q_OBJECT
 
 public:
-    static constexpr int duration = 1500;
-
     explicit Qt2DAnimation(QObject* pParent = nullptr);
     ~Qt2DAnimation() override;
+
+    // For the slides prepared from now on; 0 means the scene places pieces at once.
+    void setDuration(int milliseconds) { m_duration = milliseconds; }
+    int getDuration() const { return m_duration; }
 
     void slide(Qt2DPiece* pPiece, const QPointF& to);
     void fade(Qt2DPiece* pPiece);
@@ -37,4 +41,5 @@ private:
     QParallelAnimationGroup* getGroup();
 
     QPointer<QParallelAnimationGroup> m_group;
+    int m_duration = Qt2DBoardStyle::slowSlide;
 };

@@ -13,11 +13,6 @@
 
 namespace
 {
-const QColor lightSquareColor(255, 206, 158);
-const QColor darkSquareColor(209, 139, 71);
-const QColor frameColor(92, 58, 33);
-const QColor frameTextColor(240, 222, 200);
-
 // Under the squares' marks and the pieces.
 constexpr qreal boardZ = -1;
 constexpr qreal labelZ = -0.75;
@@ -40,7 +35,14 @@ void Qt2DBoardDrawing::draw(const Qt2DGeometry& geometry)
     if (geometry.hasFrame())
         drawFrame(geometry);
     drawSquares(geometry);
-    drawCoordinates(geometry);
+    if (m_hasCoordinates)
+        drawCoordinates(geometry);
+}
+
+void Qt2DBoardDrawing::setLook(const Qt2DBoardStyle::Palette& palette, bool hasCoordinates)
+{
+    m_palette = palette;
+    m_hasCoordinates = hasCoordinates;
 }
 
 void Qt2DBoardDrawing::clear()
@@ -54,7 +56,7 @@ void Qt2DBoardDrawing::drawSquares(const Qt2DGeometry& geometry)
     for (int x = 0; x < 8; ++x) {
         for (int y = 0; y < 8; ++y) {
             const Coords2D square(x, y);
-            const QColor& color = geometry.isLightSquare(square) ? lightSquareColor : darkSquareColor;
+            const QColor& color = geometry.isLightSquare(square) ? m_palette.light : m_palette.dark;
             // As set up, the squares keep their thin outline; a real board has none.
             const QPen pen = geometry.hasFrame() ? QPen(Qt::NoPen) : QPen();
             QGraphicsRectItem* pSquare = m_scene->addRect(geometry.getSquareRect(square), pen, QBrush(color));
@@ -68,7 +70,7 @@ void Qt2DBoardDrawing::drawFrame(const Qt2DGeometry& geometry)
 {
     const qreal frame = geometry.getFrameWidth();
     const QRectF outer = geometry.getBoardRect().adjusted(-frame, -frame, frame, frame);
-    QGraphicsRectItem* pFrame = m_scene->addRect(outer, QPen(Qt::NoPen), QBrush(frameColor));
+    QGraphicsRectItem* pFrame = m_scene->addRect(outer, QPen(Qt::NoPen), QBrush(m_palette.frame));
     pFrame->setZValue(boardZ - 0.5);
     m_items.append(pFrame);
 }
@@ -89,10 +91,10 @@ void Qt2DBoardDrawing::drawCoordinates(const Qt2DGeometry& geometry)
             const qreal height = frame * 0.6;
             for (qreal top : {board.top() - frame, board.bottom()})
                 addLabel(file, QRectF(fileSquare.x(), top, fileSquare.width(), frame), Qt::AlignCenter,
-                         frameTextColor, height);
+                         m_palette.frameText, height);
             for (qreal left : {board.left() - frame, board.right()})
                 addLabel(rank, QRectF(left, rankSquare.y(), frame, rankSquare.height()), Qt::AlignCenter,
-                         frameTextColor, height);
+                         m_palette.frameText, height);
             continue;
         }
         // No frame: small letters in the corners of the last row's squares
@@ -101,9 +103,9 @@ void Qt2DBoardDrawing::drawCoordinates(const Qt2DGeometry& geometry)
         const Coords2D fileEdge(i, 7);
         const Coords2D rankEdge(0, i);
         addLabel(file, geometry.getSquareRect(fileEdge).adjusted(2, 1, -2, -1), Qt::AlignRight | Qt::AlignBottom,
-                 geometry.isLightSquare(fileEdge) ? darkSquareColor : lightSquareColor, height);
+                 geometry.isLightSquare(fileEdge) ? m_palette.dark : m_palette.light, height);
         addLabel(rank, geometry.getSquareRect(rankEdge).adjusted(2, 1, -2, -1), Qt::AlignLeft | Qt::AlignTop,
-                 geometry.isLightSquare(rankEdge) ? darkSquareColor : lightSquareColor, height);
+                 geometry.isLightSquare(rankEdge) ? m_palette.dark : m_palette.light, height);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Qt2DBoardStyle.h"
 #include "Qt2DGeometry.h"
 
 #include <QList>
@@ -10,7 +11,7 @@ class QGraphicsScene;
 
 // The board under the pieces: its 64 squares and the coordinates a-h and
 // 1-8 along its edges, in the frame when there is one, in the corners of the
-// edge squares otherwise.
+// edge squares otherwise, in the colours of a scheme.
 class Qt2DBoardDrawing
 {
 public:
@@ -21,6 +22,8 @@ public:
 
     // Draws the board anew on squares of that geometry.
     void draw(const Qt2DGeometry& geometry);
+    // Takes effect at the next draw().
+    void setLook(const Qt2DBoardStyle::Palette& palette, bool hasCoordinates);
 
 private:
     void clear();
@@ -30,5 +33,7 @@ private:
     void addLabel(const QString& text, const QRectF& box, Qt::Alignment alignment, const QColor& color, qreal height);
 
     QGraphicsScene* m_scene;
+    Qt2DBoardStyle::Palette m_palette = Qt2DBoardStyle::paletteOf(Qt2DBoardStyle::Colors::Brown);
+    bool m_hasCoordinates = true;
     QList<QGraphicsItem*> m_items;
 };

@@ -50,6 +50,10 @@ public:
     void setShowsLegalMoves(bool isShown) { m_scene.setShowsLegalMoves(isShown); }
     void setOrientation(BoardOrientation orientation);
     BoardOrientation getOrientation() const { return m_orientation; }
+    void setStyle(const Qt2DBoardStyle& style) { m_scene.setStyle(style); }
+    const Qt2DBoardStyle& getStyle() const { return m_scene.getStyle(); }
+    // Whether a move is sliding into place now.
+    bool isSliding() const { return m_scene.isSliding(); }
 
     // On the game thread: hands the attempt over to the GUI thread.
     void notifyPosition(const CMove& move, const ChessBoard& board, const GameState& state) override;

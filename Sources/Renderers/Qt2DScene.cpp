@@ -3,6 +3,7 @@
 #include "Game/Rules/MoveRefusal.h"
 #include "Qt2DPauseCover.h"
 #include "Qt2DPiece.h"
+#include "Qt2DSymbolPieces.h"
 #include "UI/PromotionDialog.h"
 
 #include <QApplication>
@@ -121,6 +122,25 @@ void Qt2DScene::setGeometry(const Qt2DGeometry& geometry)
     m_press = Press();
     redraw();
     updateMarks();
+}
+
+void Qt2DScene::setStyle(const Qt2DBoardStyle& style)
+{
+    m_animation.finishNow();
+    const bool hasNewPieces = style.pieces != m_style.pieces;
+    m_style = style;
+    m_animation.setDuration(style.slideMilliseconds);
+    m_board.setLook(style.getPalette(), style.hasCoordinates);
+    m_board.draw(m_geometry);
+    if (!hasNewPieces)
+        return;
+    m_press = Press();
+    for (int x = 0; x < 8; ++x)
+        for (int y = 0; y < 8; ++y)
+            removePiece(Coords2D(x, y));
+    qDeleteAll(m_renderers);
+    m_renderers = {};
+    redraw();
 }
 
 void Qt2DScene::setPlayable(int color, bool isPlayable)
@@ -415,8 +435,8 @@ void Qt2DScene::acceptMove(const CMove& move, const ChessBoard& board, const Gam
     m_waitingMoves.append(m_droppedMoves);
     m_droppedMoves.clear();
 
-    const bool slides =
-        !m_isReviewing && !wasDropped && isWatched() && getPieceOn(move.m_start) && !m_press.m_isCarried;
+    const bool slides = m_animation.getDuration() > 0 && !m_isReviewing && !wasDropped && isWatched()
+                     && getPieceOn(move.m_start) && !m_press.m_isCarried;
     if (slides)
         slide(move);
     emit moveAccepted(move, m_position, board, state);
@@ -575,7 +595,9 @@ QSvgRenderer* Qt2DScene::getRenderer(int type, int color)
 {
     // One parsed image per file, shared by every item that shows it.
     QSvgRenderer*& pRenderer = m_renderers[(color == White ? 0 : King + 1) + type];
-    if (!pRenderer)
+    if (!pRenderer && m_style.pieces == Qt2DBoardStyle::Pieces::Symbols)
+        pRenderer = new QSvgRenderer(Qt2DSymbolPieces::getImage(type, color), this);
+    else if (!pRenderer)
         pRenderer = new QSvgRenderer(imagePath(type, color), this);
     return pRenderer;
 }

@@ -6,6 +6,7 @@
 #include "Game/Rules/ChessRules.h"
 #include "Qt2DAnimation.h"
 #include "Qt2DBoardDrawing.h"
+#include "Qt2DBoardStyle.h"
 #include "Qt2DGeometry.h"
 #include "Qt2DArrows.h"
 #include "Qt2DMarks.h"
@@ -63,6 +64,10 @@ public:
 
     void setGeometry(const Qt2DGeometry& geometry);
     const Qt2DGeometry& getGeometry() const { return m_geometry; }
+    // Draws the board and its pieces anew in that style; later moves slide as it says.
+    void setStyle(const Qt2DBoardStyle& style);
+    const Qt2DBoardStyle& getStyle() const { return m_style; }
+    bool isSliding() const { return m_animation.isRunning(); }
     // Whether a person plays that side (default: neither).
     void setPlayable(int color, bool isPlayable);
     // Whether the piece in hand shows its legal moves (default: it does).
@@ -153,6 +158,7 @@ private:
     CMove m_pastMove;
 
     Qt2DGeometry m_geometry;
+    Qt2DBoardStyle m_style;
     Qt2DBoardDrawing m_board;
     Qt2DMarks m_marks;
     Qt2DArrows m_arrows;

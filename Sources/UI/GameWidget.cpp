@@ -7,15 +7,18 @@
 #include "Game/FenWriter.h"
 #include "GameMenu.h"
 #include "GameSession.h"
+#include "GameSounds.h"
 #include "GameWording.h"
 #include "HelpMenu.h"
 #include "KeptGame.h"
+#include "MaterialView.h"
 #include "MoveListDock.h"
 #include "MoveListModel.h"
 #include "NewGameDialog.h"
 #include "OrientationMenu.h"
 #include "RecentGames.h"
 #include "Renderers/Qt2DDisplay.h"
+#include "SettingsMenu.h"
 #include "StartPage.h"
 #include "SuggestMoveAction.h"
 
@@ -62,6 +65,15 @@ GameWidget::GameWidget(QWidget* pParent) : QMainWindow(pParent), m_files(this)
         }
     });
     menuBar()->addMenu(m_viewMenu);
+    m_settingsMenu = new SettingsMenu(this);
+    connect(m_settingsMenu, &SettingsMenu::preferencesRequested, this, [this] {
+        // Nobody loses on time while choosing.
+        const GameClock::Pause clockPause(m_session ? m_session->getClock() : nullptr);
+        m_settingsMenu->editPreferences();
+    });
+    connect(m_settingsMenu, &SettingsMenu::preferencesChanged, this, &GameWidget::applyPreferences);
+    menuBar()->addMenu(m_settingsMenu);
+    m_sounds = new GameSounds(this);
     createDocks();
     m_analysis = new AnalysisViews(this, m_viewMenu, m_gameMenu, m_suggestion->getAction(), m_moveList);
     m_viewMenu->addSeparator();
@@ -77,6 +89,7 @@ GameWidget::GameWidget(QWidget* pParent) : QMainWindow(pParent), m_files(this)
     connect(m_startPage.get(), &StartPage::recentGameRequested, this, &GameWidget::loadRecentGame);
     showStartPage();
     showTitle();
+    applyPreferences();
     resize(800, 600);
 }
 
@@ -90,6 +103,9 @@ void GameWidget::clearGame()
     m_gameMenu->showActions(nullptr);
     m_suggestion->follow(nullptr, nullptr, {}, {});
     m_moveList->follow(nullptr, nullptr);
+    m_material->follow(nullptr, nullptr, nullptr);
+    m_materialDock->hide();
+    m_sounds->follow(nullptr);
     m_analysis->follow(nullptr, nullptr, {});
     m_clockView->follow(nullptr);
     m_clockDock->hide();
@@ -283,6 +299,13 @@ void GameWidget::createDocks()
     m_clockDock->setWidget(m_clockView);
     addDockWidget(Qt::RightDockWidgetArea, m_clockDock);
     m_clockDock->hide();
+    m_material = new MaterialView(this);
+    m_materialDock = new QDockWidget(tr("Captured"), this);
+    m_materialDock->setObjectName(QStringLiteral("materialDock"));
+    m_materialDock->setFeatures(QDockWidget::DockWidgetMovable);
+    m_materialDock->setWidget(m_material);
+    addDockWidget(Qt::RightDockWidgetArea, m_materialDock);
+    m_materialDock->hide();
     m_moveList = new MoveListDock(this);
     addDockWidget(Qt::RightDockWidgetArea, m_moveList);
     // Without a board beside it the list would fill the window.
@@ -341,11 +364,16 @@ void GameWidget::play(std::unique_ptr<GameSession> pSession)
 
 void GameWidget::showSession()
 {
+    applyPreferences();
     Qt2DDisplay* view = m_session->getView();
     setCentralWidget(view);
     view->setOrientation(m_viewMenu->getOrientation(m_session->getSetup().players));
+    // Shown before the list follows the game, whose last move must stay in sight.
+    m_materialDock->show();
     m_moveList->follow(m_session->getRecord(), view);
     m_moveList->show();
+    m_material->follow(m_session->getRecord(), view, m_moveList);
+    m_sounds->follow(m_session.get());
     m_analysis->follow(m_session->getRecord(), view, m_session->getSetup().players);
     m_clockView->follow(m_session->getClock());
     m_clockDock->setVisible(m_session->getClock() != nullptr);
@@ -418,4 +446,15 @@ void GameWidget::ask(const QString& title, const QString& text, std::function<vo
 void GameWidget::showTitle()
 {
     setWindowTitle(m_session ? m_session->getTitle() : GameWording().getTitle());
+}
+
+void GameWidget::applyPreferences()
+{
+    const Preferences& preferences = m_settingsMenu->getPreferences();
+    m_sounds->setEnabled(preferences.hasSounds);
+    if (!m_session)
+        return;
+    m_session->getView()->setStyle(preferences.board);
+    m_session->getView()->setShowsLegalMoves(preferences.showsLegalMoves);
+    m_session->getRecord()->setNotation(preferences.notation);
 }

@@ -13,23 +13,27 @@ class AnalysisViews;
 class ClockView;
 class GameMenu;
 class GameSession;
+class GameSounds;
+class MaterialView;
 class MoveListDock;
 class NewGameDialog;
 class OrientationMenu;
 class QCloseEvent;
 class QDockWidget;
 class QLabel;
+class SettingsMenu;
 class StartPage;
 class SuggestMoveAction;
 struct GameState;
 
-// The main window: the "&Game", "&View" and "&Help" menus, the board of the current
-// game with its move list and clock beside it, and the status bar that says
-// where the game stands; before any game, the start page. The game itself
-// lives in a session the window creates from the New Game dialog, a loaded
-// file or the kept game, and only shows; the session goes before another
-// game starts or when the window closes. A game saved as the window closes
-// is also kept, to be resumed at the next start.
+// The main window: the "&Game", "&View", "&Settings" and "&Help" menus, the
+// board of the current game with its move list, clock and captured pieces
+// beside it, its sounds, and the status bar that says where the game stands;
+// before any game, the start page. The game itself lives in a session the
+// window creates from the New Game dialog, a loaded file or the kept game,
+// and only shows; the session goes before another game starts or when the
+// window closes. A game saved as the window closes is also kept, to be
+// resumed at the next start.
 class GameWidget : public QMainWindow
 {
     Q_OBJECT
@@ -101,9 +105,15 @@ private:
     void ask(const QString& title, const QString& text, std::function<void()> onYes,
              std::function<void()> onNo = {});
     void showTitle();
+    // Shows the current game as the person's preferences say.
+    void applyPreferences();
 
     GameMenu* m_gameMenu = nullptr;
     OrientationMenu* m_viewMenu = nullptr;
+    SettingsMenu* m_settingsMenu = nullptr;
+    GameSounds* m_sounds = nullptr;
+    QDockWidget* m_materialDock = nullptr;
+    MaterialView* m_material = nullptr;
     SuggestMoveAction* m_suggestion = nullptr;
     MoveListDock* m_moveList = nullptr;
     AnalysisViews* m_analysis = nullptr;

@@ -49,7 +49,7 @@ QVariant MoveListModel::data(const QModelIndex& index, int role) const
                                       ? m_annotations.m_moves[ply].m_judgement
                                       : MoveJudgement::Good;
     if (role == Qt::DisplayRole)
-        return m_entries[ply].m_san + QString::fromStdString(glyphOf(judgement));
+        return getText(ply) + QString::fromStdString(glyphOf(judgement));
     if (role == Qt::ForegroundRole && judgement != MoveJudgement::Good)
         return judgement == MoveJudgement::Blunder  ? QColor(200, 0, 0)
              : judgement == MoveJudgement::Mistake  ? QColor(220, 110, 0)
@@ -112,7 +112,28 @@ QString MoveListModel::describe(int ply) const
 {
     const int number = m_start.m_fullMoveNumber + cellOf(ply) / sideCount;
     const char* const mark = cellOf(ply) % sideCount == White ? "." : "...";
-    return QStringLiteral("%1%2 %3").arg(number).arg(mark, getMove(ply).m_san);
+    return QStringLiteral("%1%2 %3").arg(number).arg(mark, getText(ply));
+}
+
+void MoveListModel::setNotation(MoveNotation notation)
+{
+    m_notation = notation;
+    if (!m_entries.empty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, sideCount - 1), {Qt::DisplayRole});
+}
+
+QString MoveListModel::getText(int ply) const
+{
+    const Entry& entry = getMove(ply);
+    switch (m_notation) {
+    case MoveNotation::Standard:
+        break;
+    case MoveNotation::Figurine:
+        return QString::fromStdString(toFigurine(entry.m_san.toStdString(), entry.m_move.m_color));
+    case MoveNotation::Long:
+        return entry.m_long;
+    }
+    return entry.m_san;
 }
 
 FenPosition MoveListModel::getPosition(int ply) const
@@ -150,8 +171,9 @@ void MoveListModel::addMove(const CMove& move, const ChessBoard& before, const C
 {
     const bool resetsClock = before.getPiece(move.m_start).m_type == Pawn || before.getPiece(move.m_end).isPiece();
     const int previousClock = m_entries.empty() ? m_start.m_halfMoveClock : m_entries.back().m_halfMoveClock;
-    Entry entry{move, QString::fromStdString(writeSan(before, move)), after, state,
-                resetsClock ? 0 : previousClock + 1};
+    const std::string san = writeSan(before, move);
+    Entry entry{move, QString::fromStdString(san), after, state, resetsClock ? 0 : previousClock + 1,
+                QString::fromStdString(toLong(before, move, san))};
     const int ply = getMoveCount();
     // Black's first move, when Black moves first, opens a row too.
     if (cellOf(ply) % sideCount == White || ply == 0) {

@@ -6,6 +6,7 @@
 #include "Game/GameAnnotations.h"
 #include "Game/GameState.h"
 #include "Game/MoveJudgement.h"
+#include "Game/MoveNotation.h"
 #include "Renderers/CMove.h"
 
 #include <QAbstractTableModel>
@@ -39,6 +40,8 @@ public:
         GameState m_state;
         // Half moves since the last capture or pawn move, as FEN counts them.
         int m_halfMoveClock = 0;
+        // The move in long notation, "Ng1-f3".
+        QString m_long;
     };
 
     // The start position, before the first move.
@@ -65,8 +68,10 @@ public:
     QModelIndex indexOf(int ply) const;
     // The move in that cell, startPly for the start's, or noMove.
     int plyAt(const QModelIndex& index) const;
-    // The move as a player names it: "12. Nf3" or "12... Nf6".
+    // The move as a player names it: "12. Nf3" or "12... Nf6", in the notation shown.
     QString describe(int ply) const;
+    // How the moves are written in the list and in describe(); standard by default.
+    void setNotation(MoveNotation notation);
     // The position after that move, or the start for -1.
     FenPosition getPosition(int ply) const;
     // The state of the game at the start, before any move.
@@ -100,10 +105,12 @@ private:
     QString getComment(int played) const;
     // Bold for the last position, italics for one with a comment.
     QVariant getFont(bool isLast, int played) const;
+    QString getText(int ply) const;
 
     FenPosition m_start = standardPosition();
     // A deque, so that a long game's positions are never copied as it grows.
     std::deque<Entry> m_entries;
     GameAnnotations m_annotations;
     std::map<std::size_t, QString> m_comments;
+    MoveNotation m_notation = MoveNotation::Standard;
 };

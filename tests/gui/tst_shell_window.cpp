@@ -100,7 +100,7 @@ void WindowTest::firstWindowSaysHowToStart()
     QStringList titles;
     for (const QAction* action : window.menuBar()->actions())
         titles.append(action->text());
-    QCOMPARE(titles, (QStringList{"&Game", "&View", "&Help"}));
+    QCOMPARE(titles, (QStringList{"&Game", "&View", "&Settings", "&Help"}));
     QCOMPARE(entries(menu(window, "&Game")),
              (QStringList{"&New Game", "New Game From Pos&ition…", "&Engines…", "-", "&Load", "Res&ume", "Re&cent", "&Save", "-",
                           "&Take Back", "&Analyse Game…", "&Coach", "Suggest a &Move", "&Resign", "Offer a &Draw", "&Pause", "Re&match", "-",
