@@ -10,11 +10,7 @@
 
 namespace
 {
-const char* const knightTakes = "4k3/8/8/3p4/8/2N5/8/4K3 w - - 0 1";
 const char* const blackKnightTakes = "4k3/8/8/3P4/8/2n5/8/4K3 b - - 0 1";
-const char* const twoRooks = "4k3/8/8/R7/8/8/8/R3K3 w - - 0 1";
-const char* const backRankMate = "6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1";
-const char* const blackPawnOnSecond = "4k3/8/8/8/8/8/p7/4K3 b - - 0 1";
 
 struct NotationCase
 {

@@ -16,11 +16,8 @@
 
 namespace
 {
-const char* const knightTakes = "4k3/8/8/3p4/8/2N5/8/4K3 w - - 0 1";
 const char* const pawnTakes = "4k3/8/8/3p4/4P3/8/8/4K3 w - - 0 1";
 const char* const blackEnPassant = "4k3/8/8/8/3Pp3/8/8/4K3 b - d3 0 1";
-// Rooks on a1 and a5 both reach a3.
-const char* const twoRooks = "4k3/8/8/R7/8/8/8/R3K3 w - - 0 1";
 // Queens on e4, h4 and h1 all reach e1: h4 shares a file with h1 and a rank
 // with e4.
 const char* const threeQueens = "8/k7/8/8/4Q2Q/8/8/K6Q w - - 0 1";
@@ -28,9 +25,7 @@ const char* const threeQueens = "8/k7/8/8/4Q2Q/8/8/K6Q w - - 0 1";
 const char* const pinnedKnight = "4k3/8/8/b7/8/2N5/8/4K1N1 w - - 0 1";
 const char* const bishopInTheWay = "4k3/8/8/8/8/8/8/R3KB1R w KQ - 0 1";
 const char* const castlingGivesCheck = "r3k3/8/8/8/8/8/8/3K4 b q - 0 1";
-const char* const blackPawnOnSecond = "4k3/8/8/8/8/8/p7/4K3 b - - 0 1";
 const char* const rookChecks = "4k3/8/8/8/8/8/8/R3K3 w - - 0 1";
-const char* const backRankMate = "6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1";
 const char* const queenStalemates = "k7/8/8/2Q5/8/8/8/7K w - - 0 1";
 const char* const kingTakes = "4k3/8/8/8/8/8/3p4/4K3 w - - 0 1";
 

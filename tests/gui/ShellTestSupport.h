@@ -276,6 +276,23 @@ inline QTableView* moveList(const GameWidget& window)
     return window.findChild<QTableView*>(QStringLiteral("moveList"));
 }
 
+// The moves a list shows, under the start position's row, with the numbers
+// of their rows: "1. e4 e5 2. Nf3".
+inline QString listedMoves(const QTableView* pList)
+{
+    QStringList words;
+    const QAbstractItemModel* model = pList->model();
+    for (int row = 1; row < model->rowCount(); ++row) {
+        words.append(model->headerData(row, Qt::Vertical).toString());
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QString text = model->index(row, column).data().toString();
+            if (!text.isEmpty())
+                words.append(text);
+        }
+    }
+    return words.join(QLatin1Char(' '));
+}
+
 inline QString clipboardText()
 {
     return QGuiApplication::clipboard()->text();

@@ -79,7 +79,8 @@ void MaterialTest::followsTheGameReviewAndTakeBack()
 
     // A past position under review, then the game again.
     QTableView* list = moveList(*m_window);
-    const QModelIndex knightTakes = list->model()->index(3, 0);
+    // Under the start position's row.
+    const QModelIndex knightTakes = list->model()->index(4, 0);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualRect(knightTakes).center());
     QCOMPARE(taken(*m_window), afterKnightTaken);
     QTest::keyClick(list, Qt::Key_Home);

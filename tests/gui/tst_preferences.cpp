@@ -104,28 +104,13 @@ int coordinateCount(const Qt2DDisplay* pView)
     return count;
 }
 
-// The list as a person reads it: "1. e4 e5 2. Nf3".
-QString listedMoves(const QTableView* pList)
-{
-    QStringList words;
-    const QAbstractItemModel* model = pList->model();
-    for (int row = 0; row < model->rowCount(); ++row) {
-        words.append(model->headerData(row, Qt::Vertical).toString());
-        for (int column = 0; column < model->columnCount(); ++column) {
-            const QString text = model->index(row, column).data().toString();
-            if (!text.isEmpty())
-                words.append(text);
-        }
-    }
-    return words.join(QLatin1Char(' '));
-}
-
 // How many moves the list holds.
 int movesListed(const QTableView* pList)
 {
     int count = 0;
     const QAbstractItemModel* model = pList->model();
-    for (int row = 0; row < model->rowCount(); ++row)
+    // Under the start position's row.
+    for (int row = 1; row < model->rowCount(); ++row)
         for (int column = 0; column < model->columnCount(); ++column)
             count += !model->index(row, column).data().toString().isEmpty();
     return count;
@@ -355,7 +340,8 @@ void PreferencesTest::notationOfTheListAndStatusBar()
     // The list shown is written anew.
     setPreferences({{"notation", notation}});
     QCOMPARE(listedMoves(list), listed);
-    const QModelIndex fourth = list->model()->index(1, 1);
+    // Under the start position's row.
+    const QModelIndex fourth = list->model()->index(2, 1);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualRect(fourth).center());
     QCOMPARE(statusText(*m_window), QStringLiteral("Reviewing after %1 — End returns to the game").arg(reviewed));
     // Files stay in standard notation.

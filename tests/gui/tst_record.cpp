@@ -31,22 +31,6 @@ QModelIndex cellOf(const QTableView* pList, int ply)
     return pList->model()->index(1 + ply / 2, ply % 2);
 }
 
-// The moves of the list as a person reads them: "1. e4 e5 2. Nf3".
-QString listedMoves(const QTableView* pList)
-{
-    QStringList words;
-    const QAbstractItemModel* model = pList->model();
-    for (int row = 1; row < model->rowCount(); ++row) {
-        words.append(model->headerData(row, Qt::Vertical).toString());
-        for (int column = 0; column < model->columnCount(); ++column) {
-            const QString text = model->index(row, column).data().toString();
-            if (!text.isEmpty())
-                words.append(text);
-        }
-    }
-    return words.join(QLatin1Char(' '));
-}
-
 // The moves shown in bold.
 QList<int> boldMoves(const QTableView* pList)
 {
