@@ -89,7 +89,8 @@ void MaterialTest::followsTheGameReviewAndTakeBack()
     QCOMPARE(taken(*m_window), even);
 
     m_window->takeBack();
-    QTRY_COMPARE(moveList(*m_window)->model()->rowCount(), 4);
+    // The start position's row and four of moves.
+    QTRY_COMPARE(moveList(*m_window)->model()->rowCount(), 5);
     QTRY_COMPARE(taken(*m_window), afterKnightTaken);
 }
 
