@@ -41,6 +41,12 @@ std::unique_ptr<QIODevice> QtEngineProcessFactory::open()
         process->setProcessChannelMode(QProcess::MergedChannels);
     else
         process->setStandardErrorFile(QProcess::nullDevice());
+    if (m_isDisplayHidden) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET"})
+            environment.remove(QString::fromLatin1(name));
+        process->setProcessEnvironment(environment);
+    }
     process->start(m_program, m_arguments, QIODevice::ReadWrite);
     return process;
 }

@@ -21,6 +21,11 @@ public:
     QtEngineProcessFactory(QString program, QStringList arguments, QString engineName = QStringLiteral("GNU Chess"),
                            ErrorOutput errorOutput = ErrorOutput::Read);
 
+    // A program tried as an engine may be something else, a chess board
+    // with a window of its own among them: started without the desktop's
+    // display, it cannot open one.
+    void hideDisplay() { m_isDisplayHidden = true; }
+
     std::unique_ptr<QIODevice> open() override;
     void retire(std::unique_ptr<QIODevice> pDevice) override;
 
@@ -29,4 +34,5 @@ private:
     QStringList m_arguments;
     QString m_engineName;
     ErrorOutput m_errorOutput;
+    bool m_isDisplayHidden = false;
 };

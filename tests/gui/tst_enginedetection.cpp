@@ -115,6 +115,7 @@ private slots:
     void signNamesTheProtocolTriedFirst();
     void detectorTriesSeveralProgramsAtOnce();
     void knownEnginesAreNotRunAgainUntilTheirFileChanges();
+    void programTriedHasNoDisplay();
 
 private:
     std::unique_ptr<ScratchSettings> m_settings;
@@ -616,6 +617,39 @@ void EngineDetectionTest::knownEnginesAreNotRunAgainUntilTheirFileChanges()
     // Not known: tried again too.
     QCOMPARE(detect({}).size(), 1);
     QCOMPARE(runCount(), 3);
+}
+
+// A board with a window of its own answers to the signs as an engine does
+// (xboard holds "protover"): tried without a display, it opens no window.
+void EngineDetectionTest::programTriedHasNoDisplay()
+{
+    const QByteArray display = qgetenv("DISPLAY");
+    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+    qputenv("DISPLAY", ":42");
+    qputenv("WAYLAND_DISPLAY", "wayland-42");
+    const QString seen = m_folder->filePath(QStringLiteral("display-seen"));
+    const QString program = m_folder->filePath(QStringLiteral("bin/windowed"));
+    QVERIFY(m_folder->write(QStringLiteral("bin/windowed"),
+                            "#!/bin/sh\n"
+                            "printf '%s|%s' \"${DISPLAY-}\" \"${WAYLAND_DISPLAY-}\" > '"
+                                + seen.toUtf8()
+                                + "'\n"
+                                  "while IFS= read -r line; do\n"
+                                  "    case \"$line\" in\n"
+                                  "        uci) printf 'id name Windowed\\nuciok\\n' ;;\n"
+                                  "        quit) exit 0 ;;\n"
+                                  "    esac\n"
+                                  "done\n"));
+    QVERIFY(makeRunnable(program));
+    QtEngineProbe probe;
+    QSignalSpy accepted(&probe, &QtEngineProbe::accepted);
+    probe.check(program);
+    QTRY_COMPARE_WITH_TIMEOUT(accepted.size(), 1, 10000);
+    display.isNull() ? qunsetenv("DISPLAY") : qputenv("DISPLAY", display);
+    wayland.isNull() ? qunsetenv("WAYLAND_DISPLAY") : qputenv("WAYLAND_DISPLAY", wayland);
+    QFile file(seen);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("|"));
 }
 
 REGISTER_QT_TEST(tst_enginedetection, EngineDetectionTest)
