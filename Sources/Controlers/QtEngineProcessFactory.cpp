@@ -30,8 +30,11 @@ std::unique_ptr<QIODevice> QtEngineProcessFactory::open()
     });
     connect(pProcess, &QProcess::finished, this, [this](int exitCode, QProcess::ExitStatus status) {
         // On a crash the code is the signal's number.
-        qCWarning(engineLog).noquote() << m_program << "ended by itself:"
-                                       << (status == QProcess::CrashExit ? "signal" : "exit code") << exitCode;
+        const char* const how = status == QProcess::CrashExit ? "signal" : "exit code";
+        if (m_isTried)
+            qCDebug(engineLog).noquote() << m_program << "ended by itself:" << how << exitCode;
+        else
+            qCWarning(engineLog).noquote() << m_program << "ended by itself:" << how << exitCode;
         if (status == QProcess::CrashExit)
             emit ended(m_engineName + " has stopped: it crashed.");
         else
@@ -41,7 +44,7 @@ std::unique_ptr<QIODevice> QtEngineProcessFactory::open()
         process->setProcessChannelMode(QProcess::MergedChannels);
     else
         process->setStandardErrorFile(QProcess::nullDevice());
-    if (m_isDisplayHidden) {
+    if (m_isTried) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET"})
             environment.remove(QString::fromLatin1(name));

@@ -23,8 +23,8 @@ public:
 
     // A program tried as an engine may be something else, a chess board
     // with a window of its own among them: started without the desktop's
-    // display, it cannot open one.
-    void hideDisplay() { m_isDisplayHidden = true; }
+    // display, it cannot open one; that it ends is no news.
+    void setTried() { m_isTried = true; }
 
     std::unique_ptr<QIODevice> open() override;
     void retire(std::unique_ptr<QIODevice> pDevice) override;
@@ -34,5 +34,5 @@ private:
     QStringList m_arguments;
     QString m_engineName;
     ErrorOutput m_errorOutput;
-    bool m_isDisplayHidden = false;
+    bool m_isTried = false;
 };

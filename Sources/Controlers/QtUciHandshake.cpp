@@ -37,7 +37,7 @@ void QtUciHandshake::check(const QString& program, const QStringList& arguments)
     // Its standard error would only get in the way of the answer.
     auto factory = std::make_unique<QtEngineProcessFactory>(program, arguments, program,
                                                             QtEngineProcessFactory::ErrorOutput::Dropped);
-    factory->hideDisplay();
+    factory->setTried();
     m_connection = new QtEngineConnection(std::move(factory), program, this);
     connect(m_connection, &QtEngineConnection::lineRead, this, &QtUciHandshake::hear);
     connect(m_connection, &QtEngineConnection::failed, this, &QtUciHandshake::engineFailed);

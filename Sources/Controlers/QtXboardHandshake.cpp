@@ -31,7 +31,7 @@ void QtXboardHandshake::check(const QString& program)
     m_answerBytes = 0;
     auto factory = std::make_unique<QtEngineProcessFactory>(program, QStringList(), program,
                                                             QtEngineProcessFactory::ErrorOutput::Dropped);
-    factory->hideDisplay();
+    factory->setTried();
     m_connection = new QtEngineConnection(std::move(factory), program, this);
     connect(m_connection, &QtEngineConnection::lineRead, this, &QtXboardHandshake::hear);
     connect(m_connection, &QtEngineConnection::failed, this, &QtXboardHandshake::engineFailed);
