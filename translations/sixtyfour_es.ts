@@ -1318,10 +1318,6 @@ to the game.&lt;/p&gt;
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Figurine (壳)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Long (Ng1-f3)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1355,6 +1351,10 @@ to the game.&lt;/p&gt;
     </message>
     <message>
         <source>So&amp;unds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figurine (♘f3)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
