@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>Show Best Move &amp;Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pfeil für den besten Zug</translation>
     </message>
 </context>
 <context>
@@ -141,23 +141,23 @@
     <name>Coach</name>
     <message>
         <source>&amp;Coach</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trainer</translation>
     </message>
     <message>
         <source>Take Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücknehmen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>%1?? is a blunder: %2 was better, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1?? ist ein grober Fehler: %2 war besser, %3</translation>
     </message>
     <message>
         <source>%1?? is a blunder, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1?? ist ein grober Fehler, %2</translation>
     </message>
 </context>
 <context>
@@ -556,43 +556,43 @@
     </message>
     <message>
         <source>the game cannot be read again: the file changed</source>
-        <translation type="unfinished"></translation>
+        <translation>die Partie kann nicht erneut gelesen werden: die Datei wurde geändert</translation>
     </message>
     <message>
         <source>GNU Chess is not installed (looked for gnuchess on the PATH and at %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>GNU Chess ist nicht installiert (gnuchess wurde im PATH und unter %1 gesucht).</translation>
     </message>
     <message>
         <source>%1 stopped unexpectedly (exit code %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde unerwartet beendet (Exit-Code %2).</translation>
     </message>
     <message>
         <source>%1 stopped unexpectedly (killed by signal %2: %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde unerwartet beendet (durch Signal %2 abgebrochen: %3).</translation>
     </message>
     <message>
         <source>%1 stopped unexpectedly (killed by signal %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde unerwartet beendet (durch Signal %2 abgebrochen).</translation>
     </message>
     <message>
         <source>%1 stopped unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde unerwartet beendet.</translation>
     </message>
     <message>
         <source>%1 did not answer &quot;%2&quot; within %3 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat nicht innerhalb von %3 Sekunden „%2“ geantwortet.</translation>
     </message>
     <message>
         <source>%1 did not answer within %2 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat nicht innerhalb von %2 Sekunden geantwortet.</translation>
     </message>
     <message>
         <source>%1 cannot play from a set position.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht aus einer vorgegebenen Stellung spielen.</translation>
     </message>
     <message>
         <source>%1 refused the game: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat die Partie abgelehnt: %2.</translation>
     </message>
 </context>
 <context>
@@ -682,15 +682,15 @@
     </message>
     <message>
         <source>GNU Chess and Stockfish are offered when installed. Add any other engine that speaks UCI or xboard:</source>
-        <translation type="unfinished"></translation>
+        <translation>GNU Chess und Stockfish werden angeboten, wenn sie installiert sind. Fügen Sie jede andere Engine hinzu, die UCI oder xboard spricht:</translation>
     </message>
     <message>
         <source>Add an engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Engine hinzufügen</translation>
     </message>
     <message>
         <source>Added %1: it answered the %2 handshake.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hinzugefügt: Die Engine hat auf die %2-Begrüßung geantwortet.</translation>
     </message>
 </context>
 <context>
@@ -704,7 +704,7 @@
     <name>FullScreenAction</name>
     <message>
         <source>&amp;Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vollbild</translation>
     </message>
 </context>
 <context>
@@ -816,11 +816,11 @@
     </message>
     <message>
         <source>Res&amp;ume</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weiterspielen</translation>
     </message>
     <message>
         <source>Re&amp;cent</source>
-        <translation type="unfinished"></translation>
+        <translation>Z&amp;uletzt geöffnet</translation>
     </message>
 </context>
 <context>
@@ -874,19 +874,19 @@
     </message>
     <message>
         <source>%1 is gone: it is no longer among the recent games</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht mehr vorhanden: Die Datei steht nicht mehr unter den letzten Partien</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiterspielen</translation>
     </message>
     <message>
         <source>The game cannot be resumed at the next start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Partie kann beim nächsten Start nicht fortgesetzt werden: %1</translation>
     </message>
     <message>
         <source>Captured</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschlagen</translation>
     </message>
 </context>
 <context>
@@ -1033,58 +1033,119 @@ opening above them once the game follows a known line. Click a move, or use
 the arrow keys and Home, to see the board as it stood after it; End returns
 to the game.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+&lt;h2&gt;So wird gespielt&lt;/h2&gt;
+&lt;p&gt;Weiß zieht zuerst, dann ziehen die Spieler abwechselnd, jeder einen Zug. Jede
+Seite versucht, den König der anderen mattzusetzen: ihn so anzugreifen, dass kein
+Zug ihn retten kann.&lt;/p&gt;
+
+&lt;h3&gt;Eine Figur ziehen&lt;/h3&gt;
+&lt;p&gt;Ziehen Sie eine Figur mit der linken Maustaste und lassen Sie sie auf dem
+Zielfeld los. Ein Zug, den die Regeln nicht erlauben, wird zurückgesetzt, und die
+Statusleiste nennt den Grund. Halten Sie die rechte Maustaste auf einer Figur
+gedrückt, um die Felder zu sehen, die sie erreichen kann, und die gegnerischen
+Figuren, die ihr Feld erreichen könnten.&lt;/p&gt;
+
+&lt;h3&gt;Wie die Figuren ziehen&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;König&lt;/b&gt;: ein Feld in jede Richtung, nie auf ein Feld, das eine
+gegnerische Figur angreift.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Dame&lt;/b&gt;: beliebig viele Felder entlang einer Reihe, einer Linie oder einer Diagonale.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Turm&lt;/b&gt;: beliebig viele Felder entlang einer Reihe oder einer Linie.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Läufer&lt;/b&gt;: beliebig viele Felder entlang einer Diagonale.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Springer&lt;/b&gt;: zwei Felder in eine Richtung und eines zur Seite; er
+überspringt, was dazwischen steht.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Bauer&lt;/b&gt;: ein Feld geradeaus, oder zwei von seinem Ausgangsfeld, auf ein
+leeres Feld; er schlägt ein Feld schräg nach vorn. Ein Bauer, der die letzte
+Reihe erreicht, wird zu Dame, Turm, Läufer oder Springer: das Brett fragt, zu welcher Figur.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;Jede Figur außer dem Springer hält an der ersten Figur in ihrem Weg an und darf
+sie schlagen, wenn es eine gegnerische ist. Kein Zug darf den eigenen König
+angegriffen lassen.&lt;/p&gt;
+
+&lt;h3&gt;Besondere Züge&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Rochade&lt;/b&gt;: Ziehen Sie den König zwei Felder auf einen Turm zu; der Turm
+springt auf das Feld, das der König überquert hat. Keiner von beiden darf schon
+gezogen haben, die Felder zwischen ihnen müssen leer sein, und der König darf
+weder im Schach stehen noch ein angegriffenes Feld überqueren oder darauf landen.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;En passant&lt;/b&gt;: Ein Bauer, der gerade zwei Felder an einem gegnerischen
+Bauern neben ihm vorbeigezogen ist, darf von diesem Bauern geschlagen werden, als
+wäre er nur ein Feld gezogen, aber nur im unmittelbar folgenden Zug.&lt;/li&gt;
+&lt;/ul&gt;
+
+&lt;h3&gt;Wie eine Partie endet&lt;/h3&gt;
+&lt;p&gt;Eine Partie wird durch Schachmatt gewonnen, durch Aufgabe, oder wenn die Zeit
+der anderen Seite abläuft. Sie endet remis durch Patt (die Seite am Zug hat keinen
+regelgerechten Zug und steht nicht im Schach), wenn dieselbe Stellung zum dritten
+Mal entsteht, nach fünfzig Zügen jeder Seite ohne Schlagen und ohne Bauernzug, wenn
+keine Seite genug Material zum Mattsetzen hat, oder durch Einigung.&lt;/p&gt;
+
+&lt;h3&gt;Das Fenster&lt;/h3&gt;
+&lt;p&gt;&lt;b&gt;Spiel&lt;/b&gt; beginnt eine neue Partie, zwischen zwei Personen oder gegen eine
+Engine, oder aus einer eingefügten Stellung; lädt und speichert Partien (PGN oder
+das eigene Dateiformat des Programms); nimmt Züge zurück; gibt auf, bietet Remis
+an, hält die Uhren an und spielt eine Revanche mit getauschten Farben; lässt eine
+Engine einen Zug vorschlagen oder die Partie analysieren; kopiert die Partie als
+PGN oder die Stellung als FEN.
+&lt;b&gt;Ansicht&lt;/b&gt; dreht das Brett, zeigt die Analyse und den Bewertungsbalken und
+schaltet auf Vollbild.&lt;/p&gt;
+&lt;p&gt;Die Liste neben dem Brett enthält die gespielten Züge, darüber den Namen der
+Eröffnung, sobald die Partie einer bekannten Variante folgt. Klicken Sie auf einen
+Zug, oder benutzen Sie die Pfeiltasten und Pos1, um das Brett so zu sehen, wie es
+danach stand; Ende kehrt zur Partie zurück.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;How to Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;So wird gespielt</translation>
     </message>
     <message>
         <source>&amp;Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tastenkürzel</translation>
     </message>
     <message>
         <source>&amp;About Sixtyfour</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber Sixtyfour</translation>
     </message>
     <message>
         <source>How to Play</source>
-        <translation type="unfinished"></translation>
+        <translation>So wird gespielt</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Keyboard shortcuts&lt;/h3&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Tastenkürzel&lt;/h3&gt;</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel</translation>
     </message>
     <message>
         <source>About Sixtyfour</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Sixtyfour</translation>
     </message>
     <message>
         <source>No engine was found: install GNU Chess or Stockfish to play against the computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Engine gefunden: Installieren Sie GNU Chess oder Stockfish, um gegen den Computer zu spielen.</translation>
     </message>
     <message>
         <source>Engines found: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefundene Engines: %1.</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Sixtyfour %1&lt;/h3&gt;&lt;p&gt;Chess on a graphical board, against a friend or an engine.&lt;/p&gt;&lt;p&gt;Sixtyfour is free software: you may share and change it under the terms of the GNU General Public License, version 3 or any later version (GPL-3.0-or-later). It comes with no warranty.&lt;/p&gt;&lt;p&gt;Built with Qt %2, running on Qt %3.&lt;/p&gt;&lt;p&gt;%4&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Sixtyfour %1&lt;/h3&gt;&lt;p&gt;Schach auf einem grafischen Brett, gegen einen Freund oder eine Engine.&lt;/p&gt;&lt;p&gt;Sixtyfour ist freie Software: Sie dürfen sie unter den Bedingungen der GNU General Public License, Version 3 oder jeder späteren Version (GPL-3.0-or-later), weitergeben und verändern. Sie wird ohne jede Gewährleistung geliefert.&lt;/p&gt;&lt;p&gt;Erstellt mit Qt %2, läuft mit Qt %3.&lt;/p&gt;&lt;p&gt;%4&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>KeptGame</name>
     <message>
         <source>%1 is no longer installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht mehr installiert.</translation>
     </message>
 </context>
 <context>
@@ -1103,7 +1164,7 @@ to the game.&lt;/p&gt;
     </message>
     <message>
         <source>Reviewing the start position — End returns to the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückschau auf die Ausgangsstellung — Ende kehrt zur Partie zurück</translation>
     </message>
 </context>
 <context>
@@ -1122,7 +1183,7 @@ to the game.&lt;/p&gt;
     </message>
     <message>
         <source>Start position</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgangsstellung</translation>
     </message>
 </context>
 <context>
@@ -1177,27 +1238,27 @@ to the game.&lt;/p&gt;
     </message>
     <message>
         <source>Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit:</translation>
     </message>
     <message>
         <source> s</source>
-        <translation type="unfinished"> s</translation>
+        <translation> s</translation>
     </message>
     <message>
         <source>By level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Stufe</translation>
     </message>
     <message>
         <source>How long the engine thinks over a move in a game without a clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie lange die Engine in einer Partie ohne Uhr über einen Zug nachdenkt</translation>
     </message>
     <message>
         <source>Random colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben auslosen</translation>
     </message>
     <message>
         <source>The two players above draw who plays White</source>
-        <translation type="unfinished"></translation>
+        <translation>Die beiden Spieler oben losen aus, wer Weiß spielt</translation>
     </message>
 </context>
 <context>
@@ -1227,15 +1288,15 @@ to the game.&lt;/p&gt;
     <name>PgnFileIndexer</name>
     <message>
         <source>Reading %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird gelesen…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Load game</source>
-        <translation type="unfinished">Partie laden</translation>
+        <translation>Partie laden</translation>
     </message>
 </context>
 <context>
@@ -1275,87 +1336,87 @@ to the game.&lt;/p&gt;
     <name>PreferencesDialog</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Brown</source>
-        <translation type="unfinished"></translation>
+        <translation>Braun</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Grau</translation>
     </message>
     <message>
         <source>High contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoher Kontrast</translation>
     </message>
     <message>
         <source>Board &amp;colours:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Brettfarben:</translation>
     </message>
     <message>
         <source>Drawings</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnungen</translation>
     </message>
     <message>
         <source>Font symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftzeichen</translation>
     </message>
     <message>
         <source>&amp;Pieces:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Figuren:</translation>
     </message>
     <message>
         <source>Standard (Nf3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard (Sf3)</translation>
     </message>
     <message>
         <source>Long (Ng1-f3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lang (Sg1-f3)</translation>
     </message>
     <message>
         <source>&amp;Notation:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Notation:</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Quick</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnell</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Langsam</translation>
     </message>
     <message>
         <source>&amp;Slide of a move:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zug&amp;animation:</translation>
     </message>
     <message>
         <source>C&amp;oordinates around the board</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Koordinaten rund um das Brett</translation>
     </message>
     <message>
         <source>&amp;Legal moves of a piece picked up</source>
-        <translation type="unfinished"></translation>
+        <translation>Mögliche &amp;Züge einer aufgenommenen Figur</translation>
     </message>
     <message>
         <source>So&amp;unds</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Töne</translation>
     </message>
     <message>
         <source>Figurine (♘f3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Figurine (♘f3)</translation>
     </message>
 </context>
 <context>
@@ -1528,34 +1589,34 @@ Möchten Sie die Datei ersetzen?</translation>
     <name>SettingsMenu</name>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einstellungen</translation>
     </message>
     <message>
         <source>&amp;Preferences…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Voreinstellungen…</translation>
     </message>
 </context>
 <context>
     <name>StartPage</name>
     <message>
         <source>New Game</source>
-        <translation type="unfinished">Neue Partie</translation>
+        <translation>Neue Partie</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiterspielen</translation>
     </message>
     <message>
         <source>The game in progress when Sixtyfour last closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Partie, die beim letzten Schließen von Sixtyfour lief</translation>
     </message>
     <message>
         <source>Recent games</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Partien</translation>
     </message>
 </context>
 <context>

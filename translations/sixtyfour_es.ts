@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>Show Best Move &amp;Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Flecha de la mejor jugada</translation>
     </message>
 </context>
 <context>
@@ -141,23 +141,23 @@
     <name>Coach</name>
     <message>
         <source>&amp;Coach</source>
-        <translation type="unfinished"></translation>
+        <translation>En&amp;trenador</translation>
     </message>
     <message>
         <source>Take Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer jugada</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>%1?? is a blunder: %2 was better, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1?? es un error grave: %2 era mejor, %3</translation>
     </message>
     <message>
         <source>%1?? is a blunder, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1?? es un error grave, %2</translation>
     </message>
 </context>
 <context>
@@ -556,43 +556,43 @@
     </message>
     <message>
         <source>the game cannot be read again: the file changed</source>
-        <translation type="unfinished"></translation>
+        <translation>la partida no se puede volver a leer: el archivo ha cambiado</translation>
     </message>
     <message>
         <source>GNU Chess is not installed (looked for gnuchess on the PATH and at %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>GNU Chess no está instalado (se buscó gnuchess en el PATH y en %1).</translation>
     </message>
     <message>
         <source>%1 stopped unexpectedly (exit code %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se detuvo inesperadamente (código de salida %2).</translation>
     </message>
     <message>
         <source>%1 stopped unexpectedly (killed by signal %2: %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se detuvo inesperadamente (terminado por la señal %2: %3).</translation>
     </message>
     <message>
         <source>%1 stopped unexpectedly (killed by signal %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se detuvo inesperadamente (terminado por la señal %2).</translation>
     </message>
     <message>
         <source>%1 stopped unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se detuvo inesperadamente.</translation>
     </message>
     <message>
         <source>%1 did not answer &quot;%2&quot; within %3 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no respondió «%2» en %3 segundos.</translation>
     </message>
     <message>
         <source>%1 did not answer within %2 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no respondió en %2 segundos.</translation>
     </message>
     <message>
         <source>%1 cannot play from a set position.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no puede jugar desde una posición dada.</translation>
     </message>
     <message>
         <source>%1 refused the game: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rechazó la partida: %2.</translation>
     </message>
 </context>
 <context>
@@ -682,15 +682,15 @@
     </message>
     <message>
         <source>GNU Chess and Stockfish are offered when installed. Add any other engine that speaks UCI or xboard:</source>
-        <translation type="unfinished"></translation>
+        <translation>GNU Chess y Stockfish se ofrecen si están instalados. Añada cualquier otro motor que hable UCI o xboard:</translation>
     </message>
     <message>
         <source>Add an engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir un motor</translation>
     </message>
     <message>
         <source>Added %1: it answered the %2 handshake.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se añadió %1: respondió al saludo %2.</translation>
     </message>
 </context>
 <context>
@@ -704,7 +704,7 @@
     <name>FullScreenAction</name>
     <message>
         <source>&amp;Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pantalla completa</translation>
     </message>
 </context>
 <context>
@@ -816,11 +816,11 @@
     </message>
     <message>
         <source>Res&amp;ume</source>
-        <translation type="unfinished"></translation>
+        <translation>Rean&amp;udar</translation>
     </message>
     <message>
         <source>Re&amp;cent</source>
-        <translation type="unfinished"></translation>
+        <translation>Partidas r&amp;ecientes</translation>
     </message>
 </context>
 <context>
@@ -874,19 +874,19 @@
     </message>
     <message>
         <source>%1 is gone: it is no longer among the recent games</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya no existe: deja de figurar entre las partidas recientes</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanudar</translation>
     </message>
     <message>
         <source>The game cannot be resumed at the next start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La partida no se podrá reanudar en el próximo inicio: %1</translation>
     </message>
     <message>
         <source>Captured</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturadas</translation>
     </message>
 </context>
 <context>
@@ -1033,58 +1033,119 @@ opening above them once the game follows a known line. Click a move, or use
 the arrow keys and Home, to see the board as it stood after it; End returns
 to the game.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+&lt;h2&gt;Cómo jugar&lt;/h2&gt;
+&lt;p&gt;Las blancas mueven primero; después los jugadores se turnan, una jugada cada
+uno. Cada bando intenta dar jaque mate al rey contrario: atacarlo de modo que
+ninguna jugada pueda salvarlo.&lt;/p&gt;
+
+&lt;h3&gt;Mover una pieza&lt;/h3&gt;
+&lt;p&gt;Arrastre una pieza con el botón izquierdo del ratón y suéltela en la casilla de
+destino. Una jugada que las reglas no permiten vuelve atrás, y la barra de estado
+dice por qué. Mantenga pulsado el botón derecho sobre una pieza para ver las
+casillas a las que puede ir y las piezas contrarias que podrían alcanzar su
+casilla.&lt;/p&gt;
+
+&lt;h3&gt;Cómo se mueven las piezas&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Rey&lt;/b&gt;: una casilla en cualquier dirección, nunca a una casilla atacada
+por una pieza contraria.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Dama&lt;/b&gt;: cualquier número de casillas a lo largo de una fila, una columna o una diagonal.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Torre&lt;/b&gt;: cualquier número de casillas a lo largo de una fila o una columna.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Alfil&lt;/b&gt;: cualquier número de casillas a lo largo de una diagonal.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Caballo&lt;/b&gt;: dos casillas en una dirección y una hacia el lado, saltando
+por encima de lo que haya en medio.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Peón&lt;/b&gt;: una casilla hacia delante, o dos desde su casilla inicial, a una
+casilla vacía; captura una casilla en diagonal hacia delante. Un peón que llega a
+la última fila se convierte en dama, torre, alfil o caballo: el tablero pregunta
+en cuál.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;Todas las piezas salvo el caballo se detienen ante la primera pieza en su
+camino, y pueden capturarla si es contraria. Ninguna jugada puede dejar atacado al
+propio rey.&lt;/p&gt;
+
+&lt;h3&gt;Jugadas especiales&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Enroque&lt;/b&gt;: arrastre el rey dos casillas hacia una torre; la torre salta
+a la casilla que el rey ha cruzado. Ninguno de los dos puede haberse movido, las
+casillas entre ellos deben estar vacías, y el rey no puede estar en jaque, cruzar
+una casilla atacada ni terminar en ella.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Captura al paso&lt;/b&gt;: un peón que acaba de avanzar dos casillas pasando junto
+a un peón contrario puede ser capturado por ese peón como si hubiera avanzado una
+sola casilla, pero solo en la jugada inmediatamente siguiente.&lt;/li&gt;
+&lt;/ul&gt;
+
+&lt;h3&gt;Cómo termina una partida&lt;/h3&gt;
+&lt;p&gt;Una partida se gana por jaque mate, por abandono o cuando se agota el tiempo del
+otro bando. Termina en tablas por ahogado (el bando que mueve no tiene ninguna
+jugada legal y no está en jaque), cuando la misma posición se repite por tercera
+vez, tras cincuenta jugadas de cada bando sin captura ni movimiento de peón, cuando
+ningún bando tiene material suficiente para dar mate, o por acuerdo.&lt;/p&gt;
+
+&lt;h3&gt;La ventana&lt;/h3&gt;
+&lt;p&gt;&lt;b&gt;Partida&lt;/b&gt; empieza una partida nueva, entre dos personas o contra un motor,
+o desde una posición pegada; carga y guarda partidas (PGN o el formato propio del
+programa); deshace jugadas; abandona, ofrece tablas, pausa los relojes y juega una
+revancha con los colores cambiados; pide una jugada a un motor o analiza la
+partida; copia la partida como PGN o la posición como FEN.
+&lt;b&gt;Ver&lt;/b&gt; gira el tablero, muestra el análisis y la barra de evaluación, y pasa a
+pantalla completa.&lt;/p&gt;
+&lt;p&gt;La lista junto al tablero contiene las jugadas realizadas, con el nombre de la
+apertura encima en cuanto la partida sigue una línea conocida. Haga clic en una
+jugada, o use las flechas e Inicio, para ver el tablero tal como quedó tras ella;
+Fin vuelve a la partida.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>&amp;How to Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cómo jugar</translation>
     </message>
     <message>
         <source>&amp;Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Atajos de &amp;teclado</translation>
     </message>
     <message>
         <source>&amp;About Sixtyfour</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de Sixtyfour</translation>
     </message>
     <message>
         <source>How to Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo jugar</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Keyboard shortcuts&lt;/h3&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Atajos de teclado&lt;/h3&gt;</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Atajos de teclado</translation>
     </message>
     <message>
         <source>About Sixtyfour</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Sixtyfour</translation>
     </message>
     <message>
         <source>No engine was found: install GNU Chess or Stockfish to play against the computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ningún motor: instale GNU Chess o Stockfish para jugar contra el ordenador.</translation>
     </message>
     <message>
         <source>Engines found: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Motores encontrados: %1.</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Sixtyfour %1&lt;/h3&gt;&lt;p&gt;Chess on a graphical board, against a friend or an engine.&lt;/p&gt;&lt;p&gt;Sixtyfour is free software: you may share and change it under the terms of the GNU General Public License, version 3 or any later version (GPL-3.0-or-later). It comes with no warranty.&lt;/p&gt;&lt;p&gt;Built with Qt %2, running on Qt %3.&lt;/p&gt;&lt;p&gt;%4&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Sixtyfour %1&lt;/h3&gt;&lt;p&gt;Ajedrez en un tablero gráfico, contra un amigo o contra un motor.&lt;/p&gt;&lt;p&gt;Sixtyfour es software libre: puede redistribuirlo y modificarlo según los términos de la Licencia Pública General de GNU, versión 3 o cualquier versión posterior (GPL-3.0-or-later). Se ofrece sin ninguna garantía.&lt;/p&gt;&lt;p&gt;Compilado con Qt %2, en ejecución con Qt %3.&lt;/p&gt;&lt;p&gt;%4&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>KeptGame</name>
     <message>
         <source>%1 is no longer installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya no está instalado.</translation>
     </message>
 </context>
 <context>
@@ -1103,7 +1164,7 @@ to the game.&lt;/p&gt;
     </message>
     <message>
         <source>Reviewing the start position — End returns to the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisando la posición inicial — Fin vuelve a la partida</translation>
     </message>
 </context>
 <context>
@@ -1122,7 +1183,7 @@ to the game.&lt;/p&gt;
     </message>
     <message>
         <source>Start position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición inicial</translation>
     </message>
 </context>
 <context>
@@ -1177,27 +1238,27 @@ to the game.&lt;/p&gt;
     </message>
     <message>
         <source>Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo:</translation>
     </message>
     <message>
         <source> s</source>
-        <translation type="unfinished"> s</translation>
+        <translation> s</translation>
     </message>
     <message>
         <source>By level</source>
-        <translation type="unfinished"></translation>
+        <translation>Según el nivel</translation>
     </message>
     <message>
         <source>How long the engine thinks over a move in a game without a clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuánto piensa el motor cada jugada en una partida sin reloj</translation>
     </message>
     <message>
         <source>Random colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores al azar</translation>
     </message>
     <message>
         <source>The two players above draw who plays White</source>
-        <translation type="unfinished"></translation>
+        <translation>Los dos jugadores de arriba sortean quién juega con blancas</translation>
     </message>
 </context>
 <context>
@@ -1227,15 +1288,15 @@ to the game.&lt;/p&gt;
     <name>PgnFileIndexer</name>
     <message>
         <source>Reading %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo %1…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Load game</source>
-        <translation type="unfinished">Cargar partida</translation>
+        <translation>Cargar partida</translation>
     </message>
 </context>
 <context>
@@ -1275,87 +1336,87 @@ to the game.&lt;/p&gt;
     <name>PreferencesDialog</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencias</translation>
     </message>
     <message>
         <source>Brown</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrón</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul</translation>
     </message>
     <message>
         <source>Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris</translation>
     </message>
     <message>
         <source>High contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto contraste</translation>
     </message>
     <message>
         <source>Board &amp;colours:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Colores del tablero:</translation>
     </message>
     <message>
         <source>Drawings</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujos</translation>
     </message>
     <message>
         <source>Font symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Símbolos de fuente</translation>
     </message>
     <message>
         <source>&amp;Pieces:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Piezas:</translation>
     </message>
     <message>
         <source>Standard (Nf3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Estándar (Cf3)</translation>
     </message>
     <message>
         <source>Long (Ng1-f3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Larga (Cg1-f3)</translation>
     </message>
     <message>
         <source>&amp;Notation:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Notación:</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin</translation>
     </message>
     <message>
         <source>Quick</source>
-        <translation type="unfinished"></translation>
+        <translation>Rápido</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Lento</translation>
     </message>
     <message>
         <source>&amp;Slide of a move:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deslizamiento de una jugada:</translation>
     </message>
     <message>
         <source>C&amp;oordinates around the board</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;oordenadas alrededor del tablero</translation>
     </message>
     <message>
         <source>&amp;Legal moves of a piece picked up</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugadas &amp;legales de una pieza levantada</translation>
     </message>
     <message>
         <source>So&amp;unds</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sonidos</translation>
     </message>
     <message>
         <source>Figurine (♘f3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Figurativa (♘f3)</translation>
     </message>
 </context>
 <context>
@@ -1528,34 +1589,34 @@ Do you want to replace it?</source>
     <name>SettingsMenu</name>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configuración</translation>
     </message>
     <message>
         <source>&amp;Preferences…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Preferencias…</translation>
     </message>
 </context>
 <context>
     <name>StartPage</name>
     <message>
         <source>New Game</source>
-        <translation type="unfinished">Nueva partida</translation>
+        <translation>Nueva partida</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanudar</translation>
     </message>
     <message>
         <source>The game in progress when Sixtyfour last closed</source>
-        <translation type="unfinished"></translation>
+        <translation>La partida en curso cuando Sixtyfour se cerró por última vez</translation>
     </message>
     <message>
         <source>Recent games</source>
-        <translation type="unfinished"></translation>
+        <translation>Partidas recientes</translation>
     </message>
 </context>
 <context>

@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>Show Best Move &amp;Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Flèche du meilleur coup</translation>
     </message>
 </context>
 <context>
@@ -141,23 +141,23 @@
     <name>Coach</name>
     <message>
         <source>&amp;Coach</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Entraîneur</translation>
     </message>
     <message>
         <source>Take Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler le coup</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>%1?? is a blunder: %2 was better, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1?? est une gaffe : %2 était meilleur, %3</translation>
     </message>
     <message>
         <source>%1?? is a blunder, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1?? est une gaffe, %2</translation>
     </message>
 </context>
 <context>
@@ -556,43 +556,43 @@
     </message>
     <message>
         <source>the game cannot be read again: the file changed</source>
-        <translation type="unfinished"></translation>
+        <translation>la partie ne peut pas être relue : le fichier a changé</translation>
     </message>
     <message>
         <source>GNU Chess is not installed (looked for gnuchess on the PATH and at %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>GNU Chess n&apos;est pas installé (gnuchess a été cherché dans le PATH et en %1).</translation>
     </message>
     <message>
         <source>%1 stopped unexpectedly (exit code %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s&apos;est arrêté de façon inattendue (code de sortie %2).</translation>
     </message>
     <message>
         <source>%1 stopped unexpectedly (killed by signal %2: %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s&apos;est arrêté de façon inattendue (tué par le signal %2 : %3).</translation>
     </message>
     <message>
         <source>%1 stopped unexpectedly (killed by signal %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s&apos;est arrêté de façon inattendue (tué par le signal %2).</translation>
     </message>
     <message>
         <source>%1 stopped unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s&apos;est arrêté de façon inattendue.</translation>
     </message>
     <message>
         <source>%1 did not answer &quot;%2&quot; within %3 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas répondu « %2 » dans les %3 secondes.</translation>
     </message>
     <message>
         <source>%1 did not answer within %2 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas répondu dans les %2 secondes.</translation>
     </message>
     <message>
         <source>%1 cannot play from a set position.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas jouer depuis une position donnée.</translation>
     </message>
     <message>
         <source>%1 refused the game: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a refusé la partie : %2.</translation>
     </message>
 </context>
 <context>
@@ -682,15 +682,15 @@
     </message>
     <message>
         <source>GNU Chess and Stockfish are offered when installed. Add any other engine that speaks UCI or xboard:</source>
-        <translation type="unfinished"></translation>
+        <translation>GNU Chess et Stockfish sont proposés s&apos;ils sont installés. Ajoutez tout autre moteur qui parle UCI ou xboard :</translation>
     </message>
     <message>
         <source>Add an engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un moteur</translation>
     </message>
     <message>
         <source>Added %1: it answered the %2 handshake.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ajouté : il a répondu à la prise de contact %2.</translation>
     </message>
 </context>
 <context>
@@ -704,7 +704,7 @@
     <name>FullScreenAction</name>
     <message>
         <source>&amp;Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plein écran</translation>
     </message>
 </context>
 <context>
@@ -816,11 +816,11 @@
     </message>
     <message>
         <source>Res&amp;ume</source>
-        <translation type="unfinished"></translation>
+        <translation>Repren&amp;dre</translation>
     </message>
     <message>
         <source>Re&amp;cent</source>
-        <translation type="unfinished"></translation>
+        <translation>Par&amp;ties récentes</translation>
     </message>
 </context>
 <context>
@@ -874,19 +874,19 @@
     </message>
     <message>
         <source>%1 is gone: it is no longer among the recent games</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;existe plus : il ne figure plus parmi les parties récentes</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre</translation>
     </message>
     <message>
         <source>The game cannot be resumed at the next start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie ne pourra pas être reprise au prochain démarrage : %1</translation>
     </message>
     <message>
         <source>Captured</source>
-        <translation type="unfinished"></translation>
+        <translation>Prises</translation>
     </message>
 </context>
 <context>
@@ -1033,58 +1033,120 @@ opening above them once the game follows a known line. Click a move, or use
 the arrow keys and Home, to see the board as it stood after it; End returns
 to the game.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+&lt;h2&gt;Comment jouer&lt;/h2&gt;
+&lt;p&gt;Les Blancs jouent en premier, puis les joueurs jouent à tour de rôle, un coup
+chacun. Chaque camp cherche à mater le roi adverse : l&apos;attaquer de sorte qu&apos;aucun
+coup ne puisse le sauver.&lt;/p&gt;
+
+&lt;h3&gt;Déplacer une pièce&lt;/h3&gt;
+&lt;p&gt;Faites glisser une pièce avec le bouton gauche de la souris et relâchez-la sur
+la case d&apos;arrivée. Un coup que les règles refusent revient en place, et la barre
+d&apos;état en donne la raison. Maintenez le bouton droit de la souris sur une pièce
+pour voir les cases où elle peut aller et les pièces adverses qui pourraient
+atteindre sa case.&lt;/p&gt;
+
+&lt;h3&gt;La marche des pièces&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Roi&lt;/b&gt; : une case dans n&apos;importe quelle direction, jamais sur une case
+attaquée par une pièce adverse.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Dame&lt;/b&gt; : autant de cases que voulu le long d&apos;une rangée, d&apos;une colonne ou d&apos;une diagonale.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Tour&lt;/b&gt; : autant de cases que voulu le long d&apos;une rangée ou d&apos;une colonne.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Fou&lt;/b&gt; : autant de cases que voulu le long d&apos;une diagonale.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Cavalier&lt;/b&gt; : deux cases dans une direction et une de côté, en sautant
+par-dessus ce qui se trouve entre les deux.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Pion&lt;/b&gt; : une case droit devant, ou deux depuis sa case de départ, sur
+une case vide ; il prend une case en diagonale vers l&apos;avant. Un pion qui atteint
+la dernière rangée devient une dame, une tour, un fou ou un cavalier : l&apos;échiquier
+demande laquelle.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;Toute pièce sauf le cavalier s&apos;arrête à la première pièce sur son chemin, et
+peut la prendre si elle est adverse. Aucun coup ne peut laisser son propre roi
+attaqué.&lt;/p&gt;
+
+&lt;h3&gt;Coups spéciaux&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Roque&lt;/b&gt; : faites glisser le roi de deux cases vers une tour ; la tour
+saute sur la case que le roi a traversée. Aucun des deux ne doit avoir bougé, les
+cases entre eux doivent être vides, et le roi ne peut être en échec, ni traverser
+une case attaquée, ni s&apos;y arrêter.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Prise en passant&lt;/b&gt; : un pion qui vient d&apos;avancer de deux cases en passant
+à côté d&apos;un pion adverse peut être pris par ce pion comme s&apos;il n&apos;avait avancé que
+d&apos;une case, au coup suivant seulement.&lt;/li&gt;
+&lt;/ul&gt;
+
+&lt;h3&gt;Comment se termine une partie&lt;/h3&gt;
+&lt;p&gt;Une partie est gagnée par échec et mat, par abandon, ou quand le temps de
+l&apos;autre camp est écoulé. Elle est nulle par pat (le camp au trait n&apos;a aucun coup
+légal et n&apos;est pas en échec), quand la même position se répète pour la troisième
+fois, après cinquante coups de chaque camp sans prise ni coup de pion, quand aucun
+camp n&apos;a assez de matériel pour mater, ou d&apos;un commun accord.&lt;/p&gt;
+
+&lt;h3&gt;La fenêtre&lt;/h3&gt;
+&lt;p&gt;&lt;b&gt;Partie&lt;/b&gt; commence une nouvelle partie, entre deux personnes ou contre un
+moteur, ou depuis une position collée ; charge et enregistre des parties (PGN ou
+le format propre au programme) ; annule des coups ; abandonne, propose la nulle,
+met les pendules en pause et joue une revanche en échangeant les couleurs ; demande
+un coup à un moteur ou analyse la partie ; copie la partie en PGN ou la position
+en FEN.
+&lt;b&gt;Affichage&lt;/b&gt; tourne l&apos;échiquier, montre l&apos;analyse et la barre d&apos;évaluation, et
+passe en plein écran.&lt;/p&gt;
+&lt;p&gt;La liste à côté de l&apos;échiquier contient les coups joués, avec le nom de
+l&apos;ouverture au-dessus dès que la partie suit une ligne connue. Cliquez sur un coup,
+ou utilisez les flèches et Début, pour voir l&apos;échiquier tel qu&apos;il était après ce
+coup ; Fin revient à la partie.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ai&amp;de</translation>
     </message>
     <message>
         <source>&amp;How to Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Comment jouer</translation>
     </message>
     <message>
         <source>&amp;Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Raccourcis clavier</translation>
     </message>
     <message>
         <source>&amp;About Sixtyfour</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos de Sixtyfour</translation>
     </message>
     <message>
         <source>How to Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment jouer</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Keyboard shortcuts&lt;/h3&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Raccourcis clavier&lt;/h3&gt;</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourcis clavier</translation>
     </message>
     <message>
         <source>About Sixtyfour</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Sixtyfour</translation>
     </message>
     <message>
         <source>No engine was found: install GNU Chess or Stockfish to play against the computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun moteur n&apos;a été trouvé : installez GNU Chess ou Stockfish pour jouer contre l&apos;ordinateur.</translation>
     </message>
     <message>
         <source>Engines found: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Moteurs trouvés : %1.</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Sixtyfour %1&lt;/h3&gt;&lt;p&gt;Chess on a graphical board, against a friend or an engine.&lt;/p&gt;&lt;p&gt;Sixtyfour is free software: you may share and change it under the terms of the GNU General Public License, version 3 or any later version (GPL-3.0-or-later). It comes with no warranty.&lt;/p&gt;&lt;p&gt;Built with Qt %2, running on Qt %3.&lt;/p&gt;&lt;p&gt;%4&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Sixtyfour %1&lt;/h3&gt;&lt;p&gt;Les échecs sur un échiquier graphique, contre un ami ou un moteur.&lt;/p&gt;&lt;p&gt;Sixtyfour est un logiciel libre : vous pouvez le redistribuer et le modifier selon les termes de la licence publique générale GNU, version 3 ou toute version ultérieure (GPL-3.0-or-later). Il est fourni sans aucune garantie.&lt;/p&gt;&lt;p&gt;Compilé avec Qt %2, exécuté avec Qt %3.&lt;/p&gt;&lt;p&gt;%4&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>KeptGame</name>
     <message>
         <source>%1 is no longer installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est plus installé.</translation>
     </message>
 </context>
 <context>
@@ -1103,7 +1165,7 @@ to the game.&lt;/p&gt;
     </message>
     <message>
         <source>Reviewing the start position — End returns to the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Revue de la position de départ — Fin revient à la partie</translation>
     </message>
 </context>
 <context>
@@ -1122,7 +1184,7 @@ to the game.&lt;/p&gt;
     </message>
     <message>
         <source>Start position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position de départ</translation>
     </message>
 </context>
 <context>
@@ -1177,27 +1239,27 @@ to the game.&lt;/p&gt;
     </message>
     <message>
         <source>Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps :</translation>
     </message>
     <message>
         <source> s</source>
-        <translation type="unfinished"> s</translation>
+        <translation> s</translation>
     </message>
     <message>
         <source>By level</source>
-        <translation type="unfinished"></translation>
+        <translation>Selon le niveau</translation>
     </message>
     <message>
         <source>How long the engine thinks over a move in a game without a clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps de réflexion du moteur pour un coup dans une partie sans pendule</translation>
     </message>
     <message>
         <source>Random colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs tirées au sort</translation>
     </message>
     <message>
         <source>The two players above draw who plays White</source>
-        <translation type="unfinished"></translation>
+        <translation>Les deux joueurs ci-dessus tirent au sort qui joue les Blancs</translation>
     </message>
 </context>
 <context>
@@ -1227,15 +1289,15 @@ to the game.&lt;/p&gt;
     <name>PgnFileIndexer</name>
     <message>
         <source>Reading %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture de %1…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Load game</source>
-        <translation type="unfinished">Charger une partie</translation>
+        <translation>Charger une partie</translation>
     </message>
 </context>
 <context>
@@ -1275,87 +1337,87 @@ to the game.&lt;/p&gt;
     <name>PreferencesDialog</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences</translation>
     </message>
     <message>
         <source>Brown</source>
-        <translation type="unfinished"></translation>
+        <translation>Marron</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu</translation>
     </message>
     <message>
         <source>Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris</translation>
     </message>
     <message>
         <source>High contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste élevé</translation>
     </message>
     <message>
         <source>Board &amp;colours:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Couleurs de l&apos;échiquier :</translation>
     </message>
     <message>
         <source>Drawings</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessins</translation>
     </message>
     <message>
         <source>Font symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Symboles de police</translation>
     </message>
     <message>
         <source>&amp;Pieces:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pièces :</translation>
     </message>
     <message>
         <source>Standard (Nf3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard (Cf3)</translation>
     </message>
     <message>
         <source>Long (Ng1-f3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Longue (Cg1-f3)</translation>
     </message>
     <message>
         <source>&amp;Notation:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Notation :</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Quick</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapide</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Lent</translation>
     </message>
     <message>
         <source>&amp;Slide of a move:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Glissement d&apos;un coup :</translation>
     </message>
     <message>
         <source>C&amp;oordinates around the board</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;oordonnées autour de l&apos;échiquier</translation>
     </message>
     <message>
         <source>&amp;Legal moves of a piece picked up</source>
-        <translation type="unfinished"></translation>
+        <translation>Coups &amp;légaux d&apos;une pièce saisie</translation>
     </message>
     <message>
         <source>So&amp;unds</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sons</translation>
     </message>
     <message>
         <source>Figurine (♘f3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Figurine (♘f3)</translation>
     </message>
 </context>
 <context>
@@ -1528,34 +1590,34 @@ Voulez-vous le remplacer ?</translation>
     <name>SettingsMenu</name>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réglages</translation>
     </message>
     <message>
         <source>&amp;Preferences…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Préférences…</translation>
     </message>
 </context>
 <context>
     <name>StartPage</name>
     <message>
         <source>New Game</source>
-        <translation type="unfinished">Nouvelle partie</translation>
+        <translation>Nouvelle partie</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre</translation>
     </message>
     <message>
         <source>The game in progress when Sixtyfour last closed</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie en cours lors de la dernière fermeture de Sixtyfour</translation>
     </message>
     <message>
         <source>Recent games</source>
-        <translation type="unfinished"></translation>
+        <translation>Parties récentes</translation>
     </message>
 </context>
 <context>
