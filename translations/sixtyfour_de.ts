@@ -564,7 +564,7 @@
     </message>
     <message>
         <source>%1 stopped unexpectedly (exit code %2).</source>
-        <translation>%1 wurde unerwartet beendet (Exit-Code %2).</translation>
+        <translation>%1 wurde unerwartet beendet (Rückgabewert %2).</translation>
     </message>
     <message>
         <source>%1 stopped unexpectedly (killed by signal %2: %3).</source>
@@ -1499,6 +1499,14 @@ danach stand; Ende kehrt zur Partie zurück.&lt;/p&gt;
     <message>
         <source>%1 has stopped (exit code %2).</source>
         <translation>%1 wurde beendet (Rückgabewert %2).</translation>
+    </message>
+    <message>
+        <source>%1 could not be started from %2: %3</source>
+        <translation>%1 konnte nicht aus %2 gestartet werden: %3</translation>
+    </message>
+    <message>
+        <source>%1 has stopped: it crashed.</source>
+        <translation>%1 wurde beendet: Die Engine ist abgestürzt.</translation>
     </message>
 </context>
 <context>

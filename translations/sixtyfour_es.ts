@@ -1500,6 +1500,14 @@ Fin vuelve a la partida.&lt;/p&gt;
         <source>%1 has stopped (exit code %2).</source>
         <translation>%1 se ha detenido (código de salida %2).</translation>
     </message>
+    <message>
+        <source>%1 could not be started from %2: %3</source>
+        <translation>No se pudo iniciar %1 desde %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 has stopped: it crashed.</source>
+        <translation>%1 se ha detenido: ha fallado.</translation>
+    </message>
 </context>
 <context>
     <name>QtGNUChessControler</name>

@@ -1501,6 +1501,14 @@ coup ; Fin revient à la partie.&lt;/p&gt;
         <source>%1 has stopped (exit code %2).</source>
         <translation>%1 s&apos;est arrêté (code de sortie %2).</translation>
     </message>
+    <message>
+        <source>%1 could not be started from %2: %3</source>
+        <translation>%1 n&apos;a pas pu être démarré depuis %2 : %3</translation>
+    </message>
+    <message>
+        <source>%1 has stopped: it crashed.</source>
+        <translation>%1 s&apos;est arrêté : il a planté.</translation>
+    </message>
 </context>
 <context>
     <name>QtGNUChessControler</name>

@@ -118,7 +118,7 @@ void TranslationTest::coreReasonsInGerman_data()
     QTest::newRow("score") << QString::fromStdString(writeScore({WhiteScore::Kind::BlackMates, 3}))
                            << "Schwarz setzt in 3 matt";
     QTest::newRow("engine ended with a code")
-        << "GNU Chess stopped unexpectedly (exit code 3)." << "GNU Chess wurde unerwartet beendet (Exit-Code 3).";
+        << "GNU Chess stopped unexpectedly (exit code 3)." << "GNU Chess wurde unerwartet beendet (Rückgabewert 3).";
     QTest::newRow("engine killed by a named signal")
         << "Stockfish stopped unexpectedly (killed by signal 6: Aborted)."
         << "Stockfish wurde unerwartet beendet (durch Signal 6 abgebrochen: Aborted).";
