@@ -121,6 +121,10 @@
         <source>&amp;Evaluation Bar</source>
         <translation>&amp;Bewertungsbalken</translation>
     </message>
+    <message>
+        <source>Show Best Move &amp;Arrow</source>
+        <translation>&amp;Pfeil für den besten Zug</translation>
+    </message>
 </context>
 <context>
     <name>ClockView</name>
@@ -131,6 +135,29 @@
     <message>
         <source>Black</source>
         <translation>Schwarz</translation>
+    </message>
+</context>
+<context>
+    <name>Coach</name>
+    <message>
+        <source>&amp;Coach</source>
+        <translation>&amp;Trainer</translation>
+    </message>
+    <message>
+        <source>Take Back</source>
+        <translation>Zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>%1?? is a blunder: %2 was better, %3</source>
+        <translation>%1?? ist ein grober Fehler: %2 war besser, %3</translation>
+    </message>
+    <message>
+        <source>%1?? is a blunder, %2</source>
+        <translation>%1?? ist ein grober Fehler, %2</translation>
     </message>
 </context>
 <context>
@@ -527,6 +554,46 @@
         <source>the engine has no move in this position</source>
         <translation>die Engine hat in dieser Stellung keinen Zug</translation>
     </message>
+    <message>
+        <source>the game cannot be read again: the file changed</source>
+        <translation>die Partie kann nicht erneut gelesen werden: die Datei wurde geändert</translation>
+    </message>
+    <message>
+        <source>GNU Chess is not installed (looked for gnuchess on the PATH and at %1).</source>
+        <translation>GNU Chess ist nicht installiert (gnuchess wurde im PATH und unter %1 gesucht).</translation>
+    </message>
+    <message>
+        <source>%1 stopped unexpectedly (exit code %2).</source>
+        <translation>%1 wurde unerwartet beendet (Rückgabewert %2).</translation>
+    </message>
+    <message>
+        <source>%1 stopped unexpectedly (killed by signal %2: %3).</source>
+        <translation>%1 wurde unerwartet beendet (durch Signal %2 abgebrochen: %3).</translation>
+    </message>
+    <message>
+        <source>%1 stopped unexpectedly (killed by signal %2).</source>
+        <translation>%1 wurde unerwartet beendet (durch Signal %2 abgebrochen).</translation>
+    </message>
+    <message>
+        <source>%1 stopped unexpectedly.</source>
+        <translation>%1 wurde unerwartet beendet.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer &quot;%2&quot; within %3 seconds.</source>
+        <translation>%1 hat nicht innerhalb von %3 Sekunden „%2“ geantwortet.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer within %2 seconds.</source>
+        <translation>%1 hat nicht innerhalb von %2 Sekunden geantwortet.</translation>
+    </message>
+    <message>
+        <source>%1 cannot play from a set position.</source>
+        <translation>%1 kann nicht aus einer vorgegebenen Stellung spielen.</translation>
+    </message>
+    <message>
+        <source>%1 refused the game: %2.</source>
+        <translation>%1 hat die Partie abgelehnt: %2.</translation>
+    </message>
 </context>
 <context>
     <name>EngineOptionsForm</name>
@@ -544,10 +611,6 @@
     <message>
         <source>Engines</source>
         <translation>Engines</translation>
-    </message>
-    <message>
-        <source>GNU Chess and Stockfish are offered when installed. Add any other engine that speaks UCI:</source>
-        <translation>GNU Chess und Stockfish werden angeboten, wenn sie installiert sind. Fügen Sie jede andere Engine hinzu, die UCI spricht:</translation>
     </message>
     <message>
         <source>&amp;Add…</source>
@@ -598,16 +661,8 @@
         <translation>Übergangen, ohne Anzeichen einer Schach-Engine: %1 andere Programme.</translation>
     </message>
     <message>
-        <source>Add a UCI engine</source>
-        <translation>UCI-Engine hinzufügen</translation>
-    </message>
-    <message>
         <source>Removed %1.</source>
         <translation>%1 entfernt.</translation>
-    </message>
-    <message>
-        <source>Added %1: it answered the UCI handshake.</source>
-        <translation>%1 hinzugefügt: Die Engine hat auf den UCI-Handshake geantwortet.</translation>
     </message>
     <message>
         <source>Not added: %1</source>
@@ -625,12 +680,31 @@
         <source>Choose a detected engine to see its options.</source>
         <translation>Wählen Sie eine gefundene Engine, um ihre Optionen zu sehen.</translation>
     </message>
+    <message>
+        <source>GNU Chess and Stockfish are offered when installed. Add any other engine that speaks UCI or xboard:</source>
+        <translation>GNU Chess und Stockfish werden angeboten, wenn sie installiert sind. Fügen Sie jede andere Engine hinzu, die UCI oder xboard spricht:</translation>
+    </message>
+    <message>
+        <source>Add an engine</source>
+        <translation>Engine hinzufügen</translation>
+    </message>
+    <message>
+        <source>Added %1: it answered the %2 handshake.</source>
+        <translation>%1 hinzugefügt: Die Engine hat auf die %2-Begrüßung geantwortet.</translation>
+    </message>
 </context>
 <context>
     <name>FenField</name>
     <message>
         <source>Paste or type a position in FEN</source>
         <translation>Stellung in FEN einfügen oder eingeben</translation>
+    </message>
+</context>
+<context>
+    <name>FullScreenAction</name>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Vollbild</translation>
     </message>
 </context>
 <context>
@@ -740,6 +814,14 @@
         <source>&amp;Quit</source>
         <translation>&amp;Beenden</translation>
     </message>
+    <message>
+        <source>Res&amp;ume</source>
+        <translation>&amp;Weiterspielen</translation>
+    </message>
+    <message>
+        <source>Re&amp;cent</source>
+        <translation>Z&amp;uletzt geöffnet</translation>
+    </message>
 </context>
 <context>
     <name>GameSession</name>
@@ -789,6 +871,22 @@
     <message>
         <source>Offer a Draw</source>
         <translation>Remis anbieten</translation>
+    </message>
+    <message>
+        <source>%1 is gone: it is no longer among the recent games</source>
+        <translation>%1 ist nicht mehr vorhanden: Die Datei steht nicht mehr unter den letzten Partien</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Weiterspielen</translation>
+    </message>
+    <message>
+        <source>The game cannot be resumed at the next start: %1</source>
+        <translation>Die Partie kann beim nächsten Start nicht fortgesetzt werden: %1</translation>
+    </message>
+    <message>
+        <source>Captured</source>
+        <translation>Geschlagen</translation>
     </message>
 </context>
 <context>
@@ -875,6 +973,182 @@
     </message>
 </context>
 <context>
+    <name>HelpMenu</name>
+    <message>
+        <source>
+&lt;h2&gt;How to play&lt;/h2&gt;
+&lt;p&gt;White moves first, then the players take turns, one move each. Each side
+tries to checkmate the other&apos;s king: to attack it so that no move can save it.&lt;/p&gt;
+
+&lt;h3&gt;Moving a piece&lt;/h3&gt;
+&lt;p&gt;Drag a piece with the left mouse button and let it go on the square it goes
+to. A move the rules refuse goes back, and the status bar says why. Hold the
+right mouse button on a piece to see the squares it may go to and the opposing
+pieces that could reach its square.&lt;/p&gt;
+
+&lt;h3&gt;How the pieces move&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;King&lt;/b&gt;: one square in any direction, never onto a square an opposing
+piece attacks.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Queen&lt;/b&gt;: any number of squares along a row, a column or a diagonal.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Rook&lt;/b&gt;: any number of squares along a row or a column.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Bishop&lt;/b&gt;: any number of squares along a diagonal.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Knight&lt;/b&gt;: two squares one way and one to the side, jumping over
+whatever stands between.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Pawn&lt;/b&gt;: one square straight ahead, or two from its first square, onto
+an empty square; it takes one square diagonally ahead. A pawn that reaches the
+far row becomes a queen, rook, bishop or knight: the board asks which.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;Every piece but the knight stops at the first piece in its way, and may take
+it when it is an opposing one. No move may leave your own king attacked.&lt;/p&gt;
+
+&lt;h3&gt;Special moves&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Castling&lt;/b&gt;: drag the king two squares towards a rook; the rook jumps to
+the square the king crossed. Neither may have moved, the squares between them
+must be empty, and the king may not be in check, cross an attacked square or
+land on one.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;En passant&lt;/b&gt;: a pawn that has just moved two squares past an opposing
+pawn standing beside it may be taken by that pawn as if it had moved one
+square, on the very next move only.&lt;/li&gt;
+&lt;/ul&gt;
+
+&lt;h3&gt;How a game ends&lt;/h3&gt;
+&lt;p&gt;A game is won by checkmate, by resignation, or when the other side&apos;s time
+runs out. It is drawn by stalemate (the side to move has no legal move and is
+not in check), when the same position comes for the third time, after fifty
+moves of each side without a capture or a pawn move, when neither side has
+enough pieces left to mate, or by agreement.&lt;/p&gt;
+
+&lt;h3&gt;The window&lt;/h3&gt;
+&lt;p&gt;&lt;b&gt;Game&lt;/b&gt; starts a new game, between two people or against an engine, or
+from a position you paste; loads and saves games (PGN or the program&apos;s own
+file); takes moves back; resigns, offers a draw, pauses the clocks and plays a
+rematch with colours exchanged; asks an engine for a move or analyses the
+game; copies the game as PGN or the position as FEN.
+&lt;b&gt;View&lt;/b&gt; turns the board, shows the analysis and the evaluation bar, and
+fills the screen.&lt;/p&gt;
+&lt;p&gt;The list beside the board holds the moves played, with the name of the
+opening above them once the game follows a known line. Click a move, or use
+the arrow keys and Home, to see the board as it stood after it; End returns
+to the game.&lt;/p&gt;
+</source>
+        <translation>
+&lt;h2&gt;So wird gespielt&lt;/h2&gt;
+&lt;p&gt;Weiß zieht zuerst, dann ziehen die Spieler abwechselnd, jeder einen Zug. Jede
+Seite versucht, den König der anderen mattzusetzen: ihn so anzugreifen, dass kein
+Zug ihn retten kann.&lt;/p&gt;
+
+&lt;h3&gt;Eine Figur ziehen&lt;/h3&gt;
+&lt;p&gt;Ziehen Sie eine Figur mit der linken Maustaste und lassen Sie sie auf dem
+Zielfeld los. Ein Zug, den die Regeln nicht erlauben, wird zurückgesetzt, und die
+Statusleiste nennt den Grund. Halten Sie die rechte Maustaste auf einer Figur
+gedrückt, um die Felder zu sehen, die sie erreichen kann, und die gegnerischen
+Figuren, die ihr Feld erreichen könnten.&lt;/p&gt;
+
+&lt;h3&gt;Wie die Figuren ziehen&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;König&lt;/b&gt;: ein Feld in jede Richtung, nie auf ein Feld, das eine
+gegnerische Figur angreift.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Dame&lt;/b&gt;: beliebig viele Felder entlang einer Reihe, einer Linie oder einer Diagonale.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Turm&lt;/b&gt;: beliebig viele Felder entlang einer Reihe oder einer Linie.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Läufer&lt;/b&gt;: beliebig viele Felder entlang einer Diagonale.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Springer&lt;/b&gt;: zwei Felder in eine Richtung und eines zur Seite; er
+überspringt, was dazwischen steht.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Bauer&lt;/b&gt;: ein Feld geradeaus, oder zwei von seinem Ausgangsfeld, auf ein
+leeres Feld; er schlägt ein Feld schräg nach vorn. Ein Bauer, der die letzte
+Reihe erreicht, wird zu Dame, Turm, Läufer oder Springer: das Brett fragt, zu welcher Figur.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;Jede Figur außer dem Springer hält an der ersten Figur in ihrem Weg an und darf
+sie schlagen, wenn es eine gegnerische ist. Kein Zug darf den eigenen König
+angegriffen lassen.&lt;/p&gt;
+
+&lt;h3&gt;Besondere Züge&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Rochade&lt;/b&gt;: Ziehen Sie den König zwei Felder auf einen Turm zu; der Turm
+springt auf das Feld, das der König überquert hat. Keiner von beiden darf schon
+gezogen haben, die Felder zwischen ihnen müssen leer sein, und der König darf
+weder im Schach stehen noch ein angegriffenes Feld überqueren oder darauf landen.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;En passant&lt;/b&gt;: Ein Bauer, der gerade zwei Felder an einem gegnerischen
+Bauern neben ihm vorbeigezogen ist, darf von diesem Bauern geschlagen werden, als
+wäre er nur ein Feld gezogen, aber nur im unmittelbar folgenden Zug.&lt;/li&gt;
+&lt;/ul&gt;
+
+&lt;h3&gt;Wie eine Partie endet&lt;/h3&gt;
+&lt;p&gt;Eine Partie wird durch Schachmatt gewonnen, durch Aufgabe, oder wenn die Zeit
+der anderen Seite abläuft. Sie endet remis durch Patt (die Seite am Zug hat keinen
+regelgerechten Zug und steht nicht im Schach), wenn dieselbe Stellung zum dritten
+Mal entsteht, nach fünfzig Zügen jeder Seite ohne Schlagen und ohne Bauernzug, wenn
+keine Seite genug Material zum Mattsetzen hat, oder durch Einigung.&lt;/p&gt;
+
+&lt;h3&gt;Das Fenster&lt;/h3&gt;
+&lt;p&gt;&lt;b&gt;Spiel&lt;/b&gt; beginnt eine neue Partie, zwischen zwei Personen oder gegen eine
+Engine, oder aus einer eingefügten Stellung; lädt und speichert Partien (PGN oder
+das eigene Dateiformat des Programms); nimmt Züge zurück; gibt auf, bietet Remis
+an, hält die Uhren an und spielt eine Revanche mit getauschten Farben; lässt eine
+Engine einen Zug vorschlagen oder die Partie analysieren; kopiert die Partie als
+PGN oder die Stellung als FEN.
+&lt;b&gt;Ansicht&lt;/b&gt; dreht das Brett, zeigt die Analyse und den Bewertungsbalken und
+schaltet auf Vollbild.&lt;/p&gt;
+&lt;p&gt;Die Liste neben dem Brett enthält die gespielten Züge, darüber den Namen der
+Eröffnung, sobald die Partie einer bekannten Variante folgt. Klicken Sie auf einen
+Zug, oder benutzen Sie die Pfeiltasten und Pos1, um das Brett so zu sehen, wie es
+danach stand; Ende kehrt zur Partie zurück.&lt;/p&gt;
+</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>&amp;So wird gespielt</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>&amp;Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>&amp;About Sixtyfour</source>
+        <translation>Ü&amp;ber Sixtyfour</translation>
+    </message>
+    <message>
+        <source>How to Play</source>
+        <translation>So wird gespielt</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Keyboard shortcuts&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;Tastenkürzel&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>About Sixtyfour</source>
+        <translation>Über Sixtyfour</translation>
+    </message>
+    <message>
+        <source>No engine was found: install GNU Chess or Stockfish to play against the computer.</source>
+        <translation>Keine Engine gefunden: Installieren Sie GNU Chess oder Stockfish, um gegen den Computer zu spielen.</translation>
+    </message>
+    <message>
+        <source>Engines found: %1.</source>
+        <translation>Gefundene Engines: %1.</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Sixtyfour %1&lt;/h3&gt;&lt;p&gt;Chess on a graphical board, against a friend or an engine.&lt;/p&gt;&lt;p&gt;Sixtyfour is free software: you may share and change it under the terms of the GNU General Public License, version 3 or any later version (GPL-3.0-or-later). It comes with no warranty.&lt;/p&gt;&lt;p&gt;Built with Qt %2, running on Qt %3.&lt;/p&gt;&lt;p&gt;%4&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Sixtyfour %1&lt;/h3&gt;&lt;p&gt;Schach auf einem grafischen Brett, gegen einen Freund oder eine Engine.&lt;/p&gt;&lt;p&gt;Sixtyfour ist freie Software: Sie dürfen sie unter den Bedingungen der GNU General Public License, Version 3 oder jeder späteren Version (GPL-3.0-or-later), weitergeben und verändern. Sie wird ohne jede Gewährleistung geliefert.&lt;/p&gt;&lt;p&gt;Erstellt mit Qt %2, läuft mit Qt %3.&lt;/p&gt;&lt;p&gt;%4&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>KeptGame</name>
+    <message>
+        <source>%1 is no longer installed.</source>
+        <translation>%1 ist nicht mehr installiert.</translation>
+    </message>
+</context>
+<context>
     <name>MoveListDock</name>
     <message>
         <source>Moves</source>
@@ -887,6 +1161,10 @@
     <message>
         <source>%1  %2</source>
         <translation>%1  %2</translation>
+    </message>
+    <message>
+        <source>Reviewing the start position — End returns to the game</source>
+        <translation>Rückschau auf die Ausgangsstellung — Ende kehrt zur Partie zurück</translation>
     </message>
 </context>
 <context>
@@ -902,6 +1180,10 @@
     <message>
         <source>Black</source>
         <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>Start position</source>
+        <translation>Ausgangsstellung</translation>
     </message>
 </context>
 <context>
@@ -954,6 +1236,30 @@
         <source>1: a beginner can win; 10: the engine&apos;s full strength</source>
         <translation>1: ein Anfänger kann gewinnen; 10: die volle Stärke der Engine</translation>
     </message>
+    <message>
+        <source>Time:</source>
+        <translation>Zeit:</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>By level</source>
+        <translation>Nach Stufe</translation>
+    </message>
+    <message>
+        <source>How long the engine thinks over a move in a game without a clock</source>
+        <translation>Wie lange die Engine in einer Partie ohne Uhr über einen Zug nachdenkt</translation>
+    </message>
+    <message>
+        <source>Random colours</source>
+        <translation>Farben auslosen</translation>
+    </message>
+    <message>
+        <source>The two players above draw who plays White</source>
+        <translation>Die beiden Spieler oben losen aus, wer Weiß spielt</translation>
+    </message>
 </context>
 <context>
     <name>OrientationMenu</name>
@@ -976,6 +1282,21 @@
     <message>
         <source>Black at the bottom</source>
         <translation>Schwarz unten</translation>
+    </message>
+</context>
+<context>
+    <name>PgnFileIndexer</name>
+    <message>
+        <source>Reading %1…</source>
+        <translation>%1 wird gelesen…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Load game</source>
+        <translation>Partie laden</translation>
     </message>
 </context>
 <context>
@@ -1009,6 +1330,93 @@
     <message>
         <source>Date</source>
         <translation>Datum</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesDialog</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>Braun</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <translation>Hoher Kontrast</translation>
+    </message>
+    <message>
+        <source>Board &amp;colours:</source>
+        <translation>&amp;Brettfarben:</translation>
+    </message>
+    <message>
+        <source>Drawings</source>
+        <translation>Zeichnungen</translation>
+    </message>
+    <message>
+        <source>Font symbols</source>
+        <translation>Schriftzeichen</translation>
+    </message>
+    <message>
+        <source>&amp;Pieces:</source>
+        <translation>&amp;Figuren:</translation>
+    </message>
+    <message>
+        <source>Standard (Nf3)</source>
+        <translation>Standard (Sf3)</translation>
+    </message>
+    <message>
+        <source>Long (Ng1-f3)</source>
+        <translation>Lang (Sg1-f3)</translation>
+    </message>
+    <message>
+        <source>&amp;Notation:</source>
+        <translation>&amp;Notation:</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Langsam</translation>
+    </message>
+    <message>
+        <source>&amp;Slide of a move:</source>
+        <translation>Zug&amp;animation:</translation>
+    </message>
+    <message>
+        <source>C&amp;oordinates around the board</source>
+        <translation>&amp;Koordinaten rund um das Brett</translation>
+    </message>
+    <message>
+        <source>&amp;Legal moves of a piece picked up</source>
+        <translation>Mögliche &amp;Züge einer aufgenommenen Figur</translation>
+    </message>
+    <message>
+        <source>So&amp;unds</source>
+        <translation>&amp;Töne</translation>
+    </message>
+    <message>
+        <source>Figurine (♘f3)</source>
+        <translation>Figurine (♘f3)</translation>
     </message>
 </context>
 <context>
@@ -1091,6 +1499,14 @@
     <message>
         <source>%1 has stopped (exit code %2).</source>
         <translation>%1 wurde beendet (Rückgabewert %2).</translation>
+    </message>
+    <message>
+        <source>%1 could not be started from %2: %3</source>
+        <translation>%1 konnte nicht aus %2 gestartet werden: %3</translation>
+    </message>
+    <message>
+        <source>%1 has stopped: it crashed.</source>
+        <translation>%1 wurde beendet: Die Engine ist abgestürzt.</translation>
     </message>
 </context>
 <context>
@@ -1175,6 +1591,40 @@
 Do you want to replace it?</source>
         <translation>%1 existiert bereits.
 Möchten Sie die Datei ersetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsMenu</name>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences…</source>
+        <translation>&amp;Voreinstellungen…</translation>
+    </message>
+</context>
+<context>
+    <name>StartPage</name>
+    <message>
+        <source>New Game</source>
+        <translation>Neue Partie</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Weiterspielen</translation>
+    </message>
+    <message>
+        <source>The game in progress when Sixtyfour last closed</source>
+        <translation>Die Partie, die beim letzten Schließen von Sixtyfour lief</translation>
+    </message>
+    <message>
+        <source>Recent games</source>
+        <translation>Letzte Partien</translation>
     </message>
 </context>
 <context>

@@ -121,6 +121,10 @@
         <source>&amp;Evaluation Bar</source>
         <translation>Barra de &amp;evaluación</translation>
     </message>
+    <message>
+        <source>Show Best Move &amp;Arrow</source>
+        <translation>&amp;Flecha de la mejor jugada</translation>
+    </message>
 </context>
 <context>
     <name>ClockView</name>
@@ -131,6 +135,29 @@
     <message>
         <source>Black</source>
         <translation>Negras</translation>
+    </message>
+</context>
+<context>
+    <name>Coach</name>
+    <message>
+        <source>&amp;Coach</source>
+        <translation>En&amp;trenador</translation>
+    </message>
+    <message>
+        <source>Take Back</source>
+        <translation>Deshacer jugada</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>%1?? is a blunder: %2 was better, %3</source>
+        <translation>%1?? es un error grave: %2 era mejor, %3</translation>
+    </message>
+    <message>
+        <source>%1?? is a blunder, %2</source>
+        <translation>%1?? es un error grave, %2</translation>
     </message>
 </context>
 <context>
@@ -527,6 +554,46 @@
         <source>the engine has no move in this position</source>
         <translation>el motor no tiene ninguna jugada en esta posición</translation>
     </message>
+    <message>
+        <source>the game cannot be read again: the file changed</source>
+        <translation>la partida no se puede volver a leer: el archivo ha cambiado</translation>
+    </message>
+    <message>
+        <source>GNU Chess is not installed (looked for gnuchess on the PATH and at %1).</source>
+        <translation>GNU Chess no está instalado (se buscó gnuchess en el PATH y en %1).</translation>
+    </message>
+    <message>
+        <source>%1 stopped unexpectedly (exit code %2).</source>
+        <translation>%1 se detuvo inesperadamente (código de salida %2).</translation>
+    </message>
+    <message>
+        <source>%1 stopped unexpectedly (killed by signal %2: %3).</source>
+        <translation>%1 se detuvo inesperadamente (terminado por la señal %2: %3).</translation>
+    </message>
+    <message>
+        <source>%1 stopped unexpectedly (killed by signal %2).</source>
+        <translation>%1 se detuvo inesperadamente (terminado por la señal %2).</translation>
+    </message>
+    <message>
+        <source>%1 stopped unexpectedly.</source>
+        <translation>%1 se detuvo inesperadamente.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer &quot;%2&quot; within %3 seconds.</source>
+        <translation>%1 no respondió «%2» en %3 segundos.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer within %2 seconds.</source>
+        <translation>%1 no respondió en %2 segundos.</translation>
+    </message>
+    <message>
+        <source>%1 cannot play from a set position.</source>
+        <translation>%1 no puede jugar desde una posición dada.</translation>
+    </message>
+    <message>
+        <source>%1 refused the game: %2.</source>
+        <translation>%1 rechazó la partida: %2.</translation>
+    </message>
 </context>
 <context>
     <name>EngineOptionsForm</name>
@@ -544,10 +611,6 @@
     <message>
         <source>Engines</source>
         <translation>Motores</translation>
-    </message>
-    <message>
-        <source>GNU Chess and Stockfish are offered when installed. Add any other engine that speaks UCI:</source>
-        <translation>GNU Chess y Stockfish se ofrecen cuando están instalados. Añada cualquier otro motor que hable UCI:</translation>
     </message>
     <message>
         <source>&amp;Add…</source>
@@ -598,16 +661,8 @@
         <translation>Descartados, sin indicios de ser motores de ajedrez: %1 programas más.</translation>
     </message>
     <message>
-        <source>Add a UCI engine</source>
-        <translation>Añadir un motor UCI</translation>
-    </message>
-    <message>
         <source>Removed %1.</source>
         <translation>Se quitó %1.</translation>
-    </message>
-    <message>
-        <source>Added %1: it answered the UCI handshake.</source>
-        <translation>Se añadió %1: respondió al saludo UCI.</translation>
     </message>
     <message>
         <source>Not added: %1</source>
@@ -625,12 +680,31 @@
         <source>Choose a detected engine to see its options.</source>
         <translation>Elija un motor detectado para ver sus opciones.</translation>
     </message>
+    <message>
+        <source>GNU Chess and Stockfish are offered when installed. Add any other engine that speaks UCI or xboard:</source>
+        <translation>GNU Chess y Stockfish se ofrecen si están instalados. Añada cualquier otro motor que hable UCI o xboard:</translation>
+    </message>
+    <message>
+        <source>Add an engine</source>
+        <translation>Añadir un motor</translation>
+    </message>
+    <message>
+        <source>Added %1: it answered the %2 handshake.</source>
+        <translation>Se añadió %1: respondió al saludo %2.</translation>
+    </message>
 </context>
 <context>
     <name>FenField</name>
     <message>
         <source>Paste or type a position in FEN</source>
         <translation>Pegue o escriba una posición en FEN</translation>
+    </message>
+</context>
+<context>
+    <name>FullScreenAction</name>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Pantalla completa</translation>
     </message>
 </context>
 <context>
@@ -740,6 +814,14 @@
         <source>&amp;Quit</source>
         <translation>&amp;Salir</translation>
     </message>
+    <message>
+        <source>Res&amp;ume</source>
+        <translation>Rean&amp;udar</translation>
+    </message>
+    <message>
+        <source>Re&amp;cent</source>
+        <translation>Partidas r&amp;ecientes</translation>
+    </message>
 </context>
 <context>
     <name>GameSession</name>
@@ -789,6 +871,22 @@
     <message>
         <source>Offer a Draw</source>
         <translation>Ofrecer tablas</translation>
+    </message>
+    <message>
+        <source>%1 is gone: it is no longer among the recent games</source>
+        <translation>%1 ya no existe: deja de figurar entre las partidas recientes</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reanudar</translation>
+    </message>
+    <message>
+        <source>The game cannot be resumed at the next start: %1</source>
+        <translation>La partida no se podrá reanudar en el próximo inicio: %1</translation>
+    </message>
+    <message>
+        <source>Captured</source>
+        <translation>Capturadas</translation>
     </message>
 </context>
 <context>
@@ -875,6 +973,182 @@
     </message>
 </context>
 <context>
+    <name>HelpMenu</name>
+    <message>
+        <source>
+&lt;h2&gt;How to play&lt;/h2&gt;
+&lt;p&gt;White moves first, then the players take turns, one move each. Each side
+tries to checkmate the other&apos;s king: to attack it so that no move can save it.&lt;/p&gt;
+
+&lt;h3&gt;Moving a piece&lt;/h3&gt;
+&lt;p&gt;Drag a piece with the left mouse button and let it go on the square it goes
+to. A move the rules refuse goes back, and the status bar says why. Hold the
+right mouse button on a piece to see the squares it may go to and the opposing
+pieces that could reach its square.&lt;/p&gt;
+
+&lt;h3&gt;How the pieces move&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;King&lt;/b&gt;: one square in any direction, never onto a square an opposing
+piece attacks.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Queen&lt;/b&gt;: any number of squares along a row, a column or a diagonal.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Rook&lt;/b&gt;: any number of squares along a row or a column.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Bishop&lt;/b&gt;: any number of squares along a diagonal.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Knight&lt;/b&gt;: two squares one way and one to the side, jumping over
+whatever stands between.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Pawn&lt;/b&gt;: one square straight ahead, or two from its first square, onto
+an empty square; it takes one square diagonally ahead. A pawn that reaches the
+far row becomes a queen, rook, bishop or knight: the board asks which.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;Every piece but the knight stops at the first piece in its way, and may take
+it when it is an opposing one. No move may leave your own king attacked.&lt;/p&gt;
+
+&lt;h3&gt;Special moves&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Castling&lt;/b&gt;: drag the king two squares towards a rook; the rook jumps to
+the square the king crossed. Neither may have moved, the squares between them
+must be empty, and the king may not be in check, cross an attacked square or
+land on one.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;En passant&lt;/b&gt;: a pawn that has just moved two squares past an opposing
+pawn standing beside it may be taken by that pawn as if it had moved one
+square, on the very next move only.&lt;/li&gt;
+&lt;/ul&gt;
+
+&lt;h3&gt;How a game ends&lt;/h3&gt;
+&lt;p&gt;A game is won by checkmate, by resignation, or when the other side&apos;s time
+runs out. It is drawn by stalemate (the side to move has no legal move and is
+not in check), when the same position comes for the third time, after fifty
+moves of each side without a capture or a pawn move, when neither side has
+enough pieces left to mate, or by agreement.&lt;/p&gt;
+
+&lt;h3&gt;The window&lt;/h3&gt;
+&lt;p&gt;&lt;b&gt;Game&lt;/b&gt; starts a new game, between two people or against an engine, or
+from a position you paste; loads and saves games (PGN or the program&apos;s own
+file); takes moves back; resigns, offers a draw, pauses the clocks and plays a
+rematch with colours exchanged; asks an engine for a move or analyses the
+game; copies the game as PGN or the position as FEN.
+&lt;b&gt;View&lt;/b&gt; turns the board, shows the analysis and the evaluation bar, and
+fills the screen.&lt;/p&gt;
+&lt;p&gt;The list beside the board holds the moves played, with the name of the
+opening above them once the game follows a known line. Click a move, or use
+the arrow keys and Home, to see the board as it stood after it; End returns
+to the game.&lt;/p&gt;
+</source>
+        <translation>
+&lt;h2&gt;Cómo jugar&lt;/h2&gt;
+&lt;p&gt;Las blancas mueven primero; después los jugadores se turnan, una jugada cada
+uno. Cada bando intenta dar jaque mate al rey contrario: atacarlo de modo que
+ninguna jugada pueda salvarlo.&lt;/p&gt;
+
+&lt;h3&gt;Mover una pieza&lt;/h3&gt;
+&lt;p&gt;Arrastre una pieza con el botón izquierdo del ratón y suéltela en la casilla de
+destino. Una jugada que las reglas no permiten vuelve atrás, y la barra de estado
+dice por qué. Mantenga pulsado el botón derecho sobre una pieza para ver las
+casillas a las que puede ir y las piezas contrarias que podrían alcanzar su
+casilla.&lt;/p&gt;
+
+&lt;h3&gt;Cómo se mueven las piezas&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Rey&lt;/b&gt;: una casilla en cualquier dirección, nunca a una casilla atacada
+por una pieza contraria.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Dama&lt;/b&gt;: cualquier número de casillas a lo largo de una fila, una columna o una diagonal.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Torre&lt;/b&gt;: cualquier número de casillas a lo largo de una fila o una columna.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Alfil&lt;/b&gt;: cualquier número de casillas a lo largo de una diagonal.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Caballo&lt;/b&gt;: dos casillas en una dirección y una hacia el lado, saltando
+por encima de lo que haya en medio.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Peón&lt;/b&gt;: una casilla hacia delante, o dos desde su casilla inicial, a una
+casilla vacía; captura una casilla en diagonal hacia delante. Un peón que llega a
+la última fila se convierte en dama, torre, alfil o caballo: el tablero pregunta
+en cuál.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;Todas las piezas salvo el caballo se detienen ante la primera pieza en su
+camino, y pueden capturarla si es contraria. Ninguna jugada puede dejar atacado al
+propio rey.&lt;/p&gt;
+
+&lt;h3&gt;Jugadas especiales&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Enroque&lt;/b&gt;: arrastre el rey dos casillas hacia una torre; la torre salta
+a la casilla que el rey ha cruzado. Ninguno de los dos puede haberse movido, las
+casillas entre ellos deben estar vacías, y el rey no puede estar en jaque, cruzar
+una casilla atacada ni terminar en ella.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Captura al paso&lt;/b&gt;: un peón que acaba de avanzar dos casillas pasando junto
+a un peón contrario puede ser capturado por ese peón como si hubiera avanzado una
+sola casilla, pero solo en la jugada inmediatamente siguiente.&lt;/li&gt;
+&lt;/ul&gt;
+
+&lt;h3&gt;Cómo termina una partida&lt;/h3&gt;
+&lt;p&gt;Una partida se gana por jaque mate, por abandono o cuando se agota el tiempo del
+otro bando. Termina en tablas por ahogado (el bando que mueve no tiene ninguna
+jugada legal y no está en jaque), cuando la misma posición se repite por tercera
+vez, tras cincuenta jugadas de cada bando sin captura ni movimiento de peón, cuando
+ningún bando tiene material suficiente para dar mate, o por acuerdo.&lt;/p&gt;
+
+&lt;h3&gt;La ventana&lt;/h3&gt;
+&lt;p&gt;&lt;b&gt;Partida&lt;/b&gt; empieza una partida nueva, entre dos personas o contra un motor,
+o desde una posición pegada; carga y guarda partidas (PGN o el formato propio del
+programa); deshace jugadas; abandona, ofrece tablas, pausa los relojes y juega una
+revancha con los colores cambiados; pide una jugada a un motor o analiza la
+partida; copia la partida como PGN o la posición como FEN.
+&lt;b&gt;Ver&lt;/b&gt; gira el tablero, muestra el análisis y la barra de evaluación, y pasa a
+pantalla completa.&lt;/p&gt;
+&lt;p&gt;La lista junto al tablero contiene las jugadas realizadas, con el nombre de la
+apertura encima en cuanto la partida sigue una línea conocida. Haga clic en una
+jugada, o use las flechas e Inicio, para ver el tablero tal como quedó tras ella;
+Fin vuelve a la partida.&lt;/p&gt;
+</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>&amp;Cómo jugar</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>Atajos de &amp;teclado</translation>
+    </message>
+    <message>
+        <source>&amp;About Sixtyfour</source>
+        <translation>&amp;Acerca de Sixtyfour</translation>
+    </message>
+    <message>
+        <source>How to Play</source>
+        <translation>Cómo jugar</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Keyboard shortcuts&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;Atajos de teclado&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Atajos de teclado</translation>
+    </message>
+    <message>
+        <source>About Sixtyfour</source>
+        <translation>Acerca de Sixtyfour</translation>
+    </message>
+    <message>
+        <source>No engine was found: install GNU Chess or Stockfish to play against the computer.</source>
+        <translation>No se encontró ningún motor: instale GNU Chess o Stockfish para jugar contra el ordenador.</translation>
+    </message>
+    <message>
+        <source>Engines found: %1.</source>
+        <translation>Motores encontrados: %1.</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Sixtyfour %1&lt;/h3&gt;&lt;p&gt;Chess on a graphical board, against a friend or an engine.&lt;/p&gt;&lt;p&gt;Sixtyfour is free software: you may share and change it under the terms of the GNU General Public License, version 3 or any later version (GPL-3.0-or-later). It comes with no warranty.&lt;/p&gt;&lt;p&gt;Built with Qt %2, running on Qt %3.&lt;/p&gt;&lt;p&gt;%4&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Sixtyfour %1&lt;/h3&gt;&lt;p&gt;Ajedrez en un tablero gráfico, contra un amigo o contra un motor.&lt;/p&gt;&lt;p&gt;Sixtyfour es software libre: puede redistribuirlo y modificarlo según los términos de la Licencia Pública General de GNU, versión 3 o cualquier versión posterior (GPL-3.0-or-later). Se ofrece sin ninguna garantía.&lt;/p&gt;&lt;p&gt;Compilado con Qt %2, en ejecución con Qt %3.&lt;/p&gt;&lt;p&gt;%4&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>KeptGame</name>
+    <message>
+        <source>%1 is no longer installed.</source>
+        <translation>%1 ya no está instalado.</translation>
+    </message>
+</context>
+<context>
     <name>MoveListDock</name>
     <message>
         <source>Moves</source>
@@ -887,6 +1161,10 @@
     <message>
         <source>%1  %2</source>
         <translation>%1  %2</translation>
+    </message>
+    <message>
+        <source>Reviewing the start position — End returns to the game</source>
+        <translation>Revisando la posición inicial — Fin vuelve a la partida</translation>
     </message>
 </context>
 <context>
@@ -902,6 +1180,10 @@
     <message>
         <source>Black</source>
         <translation>Negras</translation>
+    </message>
+    <message>
+        <source>Start position</source>
+        <translation>Posición inicial</translation>
     </message>
 </context>
 <context>
@@ -954,6 +1236,30 @@
         <source>1: a beginner can win; 10: the engine&apos;s full strength</source>
         <translation>1: un principiante puede ganar; 10: toda la fuerza del motor</translation>
     </message>
+    <message>
+        <source>Time:</source>
+        <translation>Tiempo:</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>By level</source>
+        <translation>Según el nivel</translation>
+    </message>
+    <message>
+        <source>How long the engine thinks over a move in a game without a clock</source>
+        <translation>Cuánto piensa el motor cada jugada en una partida sin reloj</translation>
+    </message>
+    <message>
+        <source>Random colours</source>
+        <translation>Colores al azar</translation>
+    </message>
+    <message>
+        <source>The two players above draw who plays White</source>
+        <translation>Los dos jugadores de arriba sortean quién juega con blancas</translation>
+    </message>
 </context>
 <context>
     <name>OrientationMenu</name>
@@ -976,6 +1282,21 @@
     <message>
         <source>Black at the bottom</source>
         <translation>Negras abajo</translation>
+    </message>
+</context>
+<context>
+    <name>PgnFileIndexer</name>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Leyendo %1…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Load game</source>
+        <translation>Cargar partida</translation>
     </message>
 </context>
 <context>
@@ -1009,6 +1330,93 @@
     <message>
         <source>Date</source>
         <translation>Fecha</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesDialog</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>Marrón</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <translation>Alto contraste</translation>
+    </message>
+    <message>
+        <source>Board &amp;colours:</source>
+        <translation>&amp;Colores del tablero:</translation>
+    </message>
+    <message>
+        <source>Drawings</source>
+        <translation>Dibujos</translation>
+    </message>
+    <message>
+        <source>Font symbols</source>
+        <translation>Símbolos de fuente</translation>
+    </message>
+    <message>
+        <source>&amp;Pieces:</source>
+        <translation>&amp;Piezas:</translation>
+    </message>
+    <message>
+        <source>Standard (Nf3)</source>
+        <translation>Estándar (Cf3)</translation>
+    </message>
+    <message>
+        <source>Long (Ng1-f3)</source>
+        <translation>Larga (Cg1-f3)</translation>
+    </message>
+    <message>
+        <source>&amp;Notation:</source>
+        <translation>&amp;Notación:</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Sin</translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <translation>Rápido</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lento</translation>
+    </message>
+    <message>
+        <source>&amp;Slide of a move:</source>
+        <translation>&amp;Deslizamiento de una jugada:</translation>
+    </message>
+    <message>
+        <source>C&amp;oordinates around the board</source>
+        <translation>C&amp;oordenadas alrededor del tablero</translation>
+    </message>
+    <message>
+        <source>&amp;Legal moves of a piece picked up</source>
+        <translation>Jugadas &amp;legales de una pieza levantada</translation>
+    </message>
+    <message>
+        <source>So&amp;unds</source>
+        <translation>&amp;Sonidos</translation>
+    </message>
+    <message>
+        <source>Figurine (♘f3)</source>
+        <translation>Figurativa (♘f3)</translation>
     </message>
 </context>
 <context>
@@ -1091,6 +1499,14 @@
     <message>
         <source>%1 has stopped (exit code %2).</source>
         <translation>%1 se ha detenido (código de salida %2).</translation>
+    </message>
+    <message>
+        <source>%1 could not be started from %2: %3</source>
+        <translation>No se pudo iniciar %1 desde %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 has stopped: it crashed.</source>
+        <translation>%1 se ha detenido: ha fallado.</translation>
     </message>
 </context>
 <context>
@@ -1175,6 +1591,40 @@
 Do you want to replace it?</source>
         <translation>%1 ya existe.
 ¿Desea reemplazarlo?</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsMenu</name>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Configuración</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences…</source>
+        <translation>&amp;Preferencias…</translation>
+    </message>
+</context>
+<context>
+    <name>StartPage</name>
+    <message>
+        <source>New Game</source>
+        <translation>Nueva partida</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Cargar</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reanudar</translation>
+    </message>
+    <message>
+        <source>The game in progress when Sixtyfour last closed</source>
+        <translation>La partida en curso cuando Sixtyfour se cerró por última vez</translation>
+    </message>
+    <message>
+        <source>Recent games</source>
+        <translation>Partidas recientes</translation>
     </message>
 </context>
 <context>

@@ -121,6 +121,10 @@
         <source>&amp;Evaluation Bar</source>
         <translation>Barre d&apos;é&amp;valuation</translation>
     </message>
+    <message>
+        <source>Show Best Move &amp;Arrow</source>
+        <translation>&amp;Flèche du meilleur coup</translation>
+    </message>
 </context>
 <context>
     <name>ClockView</name>
@@ -131,6 +135,29 @@
     <message>
         <source>Black</source>
         <translation>Noirs</translation>
+    </message>
+</context>
+<context>
+    <name>Coach</name>
+    <message>
+        <source>&amp;Coach</source>
+        <translation>&amp;Entraîneur</translation>
+    </message>
+    <message>
+        <source>Take Back</source>
+        <translation>Annuler le coup</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>%1?? is a blunder: %2 was better, %3</source>
+        <translation>%1?? est une gaffe : %2 était meilleur, %3</translation>
+    </message>
+    <message>
+        <source>%1?? is a blunder, %2</source>
+        <translation>%1?? est une gaffe, %2</translation>
     </message>
 </context>
 <context>
@@ -527,6 +554,46 @@
         <source>the engine has no move in this position</source>
         <translation>le moteur n&apos;a aucun coup dans cette position</translation>
     </message>
+    <message>
+        <source>the game cannot be read again: the file changed</source>
+        <translation>la partie ne peut pas être relue : le fichier a changé</translation>
+    </message>
+    <message>
+        <source>GNU Chess is not installed (looked for gnuchess on the PATH and at %1).</source>
+        <translation>GNU Chess n&apos;est pas installé (gnuchess a été cherché dans le PATH et en %1).</translation>
+    </message>
+    <message>
+        <source>%1 stopped unexpectedly (exit code %2).</source>
+        <translation>%1 s&apos;est arrêté de façon inattendue (code de sortie %2).</translation>
+    </message>
+    <message>
+        <source>%1 stopped unexpectedly (killed by signal %2: %3).</source>
+        <translation>%1 s&apos;est arrêté de façon inattendue (tué par le signal %2 : %3).</translation>
+    </message>
+    <message>
+        <source>%1 stopped unexpectedly (killed by signal %2).</source>
+        <translation>%1 s&apos;est arrêté de façon inattendue (tué par le signal %2).</translation>
+    </message>
+    <message>
+        <source>%1 stopped unexpectedly.</source>
+        <translation>%1 s&apos;est arrêté de façon inattendue.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer &quot;%2&quot; within %3 seconds.</source>
+        <translation>%1 n’a pas répondu « %2 » dans les %3 secondes.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer within %2 seconds.</source>
+        <translation>%1 n&apos;a pas répondu dans les %2 secondes.</translation>
+    </message>
+    <message>
+        <source>%1 cannot play from a set position.</source>
+        <translation>%1 ne peut pas jouer depuis une position donnée.</translation>
+    </message>
+    <message>
+        <source>%1 refused the game: %2.</source>
+        <translation>%1 a refusé la partie : %2.</translation>
+    </message>
 </context>
 <context>
     <name>EngineOptionsForm</name>
@@ -544,10 +611,6 @@
     <message>
         <source>Engines</source>
         <translation>Moteurs</translation>
-    </message>
-    <message>
-        <source>GNU Chess and Stockfish are offered when installed. Add any other engine that speaks UCI:</source>
-        <translation>GNU Chess et Stockfish sont proposés lorsqu&apos;ils sont installés. Ajoutez tout autre moteur qui parle UCI :</translation>
     </message>
     <message>
         <source>&amp;Add…</source>
@@ -598,16 +661,8 @@
         <translation>Ignorés, sans signe d&apos;un moteur d&apos;échecs : %1 autres programmes.</translation>
     </message>
     <message>
-        <source>Add a UCI engine</source>
-        <translation>Ajouter un moteur UCI</translation>
-    </message>
-    <message>
         <source>Removed %1.</source>
         <translation>%1 retiré.</translation>
-    </message>
-    <message>
-        <source>Added %1: it answered the UCI handshake.</source>
-        <translation>%1 ajouté : il a répondu à la poignée de main UCI.</translation>
     </message>
     <message>
         <source>Not added: %1</source>
@@ -625,12 +680,31 @@
         <source>Choose a detected engine to see its options.</source>
         <translation>Choisissez un moteur détecté pour voir ses options.</translation>
     </message>
+    <message>
+        <source>GNU Chess and Stockfish are offered when installed. Add any other engine that speaks UCI or xboard:</source>
+        <translation>GNU Chess et Stockfish sont proposés s&apos;ils sont installés. Ajoutez tout autre moteur qui parle UCI ou xboard :</translation>
+    </message>
+    <message>
+        <source>Add an engine</source>
+        <translation>Ajouter un moteur</translation>
+    </message>
+    <message>
+        <source>Added %1: it answered the %2 handshake.</source>
+        <translation>%1 ajouté : il a répondu à la prise de contact %2.</translation>
+    </message>
 </context>
 <context>
     <name>FenField</name>
     <message>
         <source>Paste or type a position in FEN</source>
         <translation>Collez ou tapez une position en FEN</translation>
+    </message>
+</context>
+<context>
+    <name>FullScreenAction</name>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Plein écran</translation>
     </message>
 </context>
 <context>
@@ -740,6 +814,14 @@
         <source>&amp;Quit</source>
         <translation>&amp;Quitter</translation>
     </message>
+    <message>
+        <source>Res&amp;ume</source>
+        <translation>Repren&amp;dre</translation>
+    </message>
+    <message>
+        <source>Re&amp;cent</source>
+        <translation>Par&amp;ties récentes</translation>
+    </message>
 </context>
 <context>
     <name>GameSession</name>
@@ -789,6 +871,22 @@
     <message>
         <source>Offer a Draw</source>
         <translation>Proposer la nulle</translation>
+    </message>
+    <message>
+        <source>%1 is gone: it is no longer among the recent games</source>
+        <translation>%1 n&apos;existe plus : il ne figure plus parmi les parties récentes</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>The game cannot be resumed at the next start: %1</source>
+        <translation>La partie ne pourra pas être reprise au prochain démarrage : %1</translation>
+    </message>
+    <message>
+        <source>Captured</source>
+        <translation>Prises</translation>
     </message>
 </context>
 <context>
@@ -875,6 +973,183 @@
     </message>
 </context>
 <context>
+    <name>HelpMenu</name>
+    <message>
+        <source>
+&lt;h2&gt;How to play&lt;/h2&gt;
+&lt;p&gt;White moves first, then the players take turns, one move each. Each side
+tries to checkmate the other&apos;s king: to attack it so that no move can save it.&lt;/p&gt;
+
+&lt;h3&gt;Moving a piece&lt;/h3&gt;
+&lt;p&gt;Drag a piece with the left mouse button and let it go on the square it goes
+to. A move the rules refuse goes back, and the status bar says why. Hold the
+right mouse button on a piece to see the squares it may go to and the opposing
+pieces that could reach its square.&lt;/p&gt;
+
+&lt;h3&gt;How the pieces move&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;King&lt;/b&gt;: one square in any direction, never onto a square an opposing
+piece attacks.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Queen&lt;/b&gt;: any number of squares along a row, a column or a diagonal.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Rook&lt;/b&gt;: any number of squares along a row or a column.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Bishop&lt;/b&gt;: any number of squares along a diagonal.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Knight&lt;/b&gt;: two squares one way and one to the side, jumping over
+whatever stands between.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Pawn&lt;/b&gt;: one square straight ahead, or two from its first square, onto
+an empty square; it takes one square diagonally ahead. A pawn that reaches the
+far row becomes a queen, rook, bishop or knight: the board asks which.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;Every piece but the knight stops at the first piece in its way, and may take
+it when it is an opposing one. No move may leave your own king attacked.&lt;/p&gt;
+
+&lt;h3&gt;Special moves&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Castling&lt;/b&gt;: drag the king two squares towards a rook; the rook jumps to
+the square the king crossed. Neither may have moved, the squares between them
+must be empty, and the king may not be in check, cross an attacked square or
+land on one.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;En passant&lt;/b&gt;: a pawn that has just moved two squares past an opposing
+pawn standing beside it may be taken by that pawn as if it had moved one
+square, on the very next move only.&lt;/li&gt;
+&lt;/ul&gt;
+
+&lt;h3&gt;How a game ends&lt;/h3&gt;
+&lt;p&gt;A game is won by checkmate, by resignation, or when the other side&apos;s time
+runs out. It is drawn by stalemate (the side to move has no legal move and is
+not in check), when the same position comes for the third time, after fifty
+moves of each side without a capture or a pawn move, when neither side has
+enough pieces left to mate, or by agreement.&lt;/p&gt;
+
+&lt;h3&gt;The window&lt;/h3&gt;
+&lt;p&gt;&lt;b&gt;Game&lt;/b&gt; starts a new game, between two people or against an engine, or
+from a position you paste; loads and saves games (PGN or the program&apos;s own
+file); takes moves back; resigns, offers a draw, pauses the clocks and plays a
+rematch with colours exchanged; asks an engine for a move or analyses the
+game; copies the game as PGN or the position as FEN.
+&lt;b&gt;View&lt;/b&gt; turns the board, shows the analysis and the evaluation bar, and
+fills the screen.&lt;/p&gt;
+&lt;p&gt;The list beside the board holds the moves played, with the name of the
+opening above them once the game follows a known line. Click a move, or use
+the arrow keys and Home, to see the board as it stood after it; End returns
+to the game.&lt;/p&gt;
+</source>
+        <translation>
+&lt;h2&gt;Comment jouer&lt;/h2&gt;
+&lt;p&gt;Les Blancs jouent en premier, puis les joueurs jouent à tour de rôle, un coup
+chacun. Chaque camp cherche à mater le roi adverse : l&apos;attaquer de sorte qu&apos;aucun
+coup ne puisse le sauver.&lt;/p&gt;
+
+&lt;h3&gt;Déplacer une pièce&lt;/h3&gt;
+&lt;p&gt;Faites glisser une pièce avec le bouton gauche de la souris et relâchez-la sur
+la case d&apos;arrivée. Un coup que les règles refusent revient en place, et la barre
+d&apos;état en donne la raison. Maintenez le bouton droit de la souris sur une pièce
+pour voir les cases où elle peut aller et les pièces adverses qui pourraient
+atteindre sa case.&lt;/p&gt;
+
+&lt;h3&gt;La marche des pièces&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Roi&lt;/b&gt; : une case dans n&apos;importe quelle direction, jamais sur une case
+attaquée par une pièce adverse.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Dame&lt;/b&gt; : autant de cases que voulu le long d&apos;une rangée, d&apos;une colonne ou d&apos;une diagonale.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Tour&lt;/b&gt; : autant de cases que voulu le long d&apos;une rangée ou d&apos;une colonne.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Fou&lt;/b&gt; : autant de cases que voulu le long d&apos;une diagonale.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Cavalier&lt;/b&gt; : deux cases dans une direction et une de côté, en sautant
+par-dessus ce qui se trouve entre les deux.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Pion&lt;/b&gt; : une case droit devant, ou deux depuis sa case de départ, sur
+une case vide ; il prend une case en diagonale vers l&apos;avant. Un pion qui atteint
+la dernière rangée devient une dame, une tour, un fou ou un cavalier : l&apos;échiquier
+demande laquelle.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;Toute pièce sauf le cavalier s&apos;arrête à la première pièce sur son chemin, et
+peut la prendre si elle est adverse. Aucun coup ne peut laisser son propre roi
+attaqué.&lt;/p&gt;
+
+&lt;h3&gt;Coups spéciaux&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Roque&lt;/b&gt; : faites glisser le roi de deux cases vers une tour ; la tour
+saute sur la case que le roi a traversée. Aucun des deux ne doit avoir bougé, les
+cases entre eux doivent être vides, et le roi ne peut être en échec, ni traverser
+une case attaquée, ni s&apos;y arrêter.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Prise en passant&lt;/b&gt; : un pion qui vient d&apos;avancer de deux cases en passant
+à côté d&apos;un pion adverse peut être pris par ce pion comme s&apos;il n&apos;avait avancé que
+d&apos;une case, au coup suivant seulement.&lt;/li&gt;
+&lt;/ul&gt;
+
+&lt;h3&gt;Comment se termine une partie&lt;/h3&gt;
+&lt;p&gt;Une partie est gagnée par échec et mat, par abandon, ou quand le temps de
+l&apos;autre camp est écoulé. Elle est nulle par pat (le camp au trait n&apos;a aucun coup
+légal et n&apos;est pas en échec), quand la même position se répète pour la troisième
+fois, après cinquante coups de chaque camp sans prise ni coup de pion, quand aucun
+camp n&apos;a assez de matériel pour mater, ou d&apos;un commun accord.&lt;/p&gt;
+
+&lt;h3&gt;La fenêtre&lt;/h3&gt;
+&lt;p&gt;&lt;b&gt;Partie&lt;/b&gt; commence une nouvelle partie, entre deux personnes ou contre un
+moteur, ou depuis une position collée ; charge et enregistre des parties (PGN ou
+le format propre au programme) ; annule des coups ; abandonne, propose la nulle,
+met les pendules en pause et joue une revanche en échangeant les couleurs ; demande
+un coup à un moteur ou analyse la partie ; copie la partie en PGN ou la position
+en FEN.
+&lt;b&gt;Affichage&lt;/b&gt; tourne l&apos;échiquier, montre l&apos;analyse et la barre d&apos;évaluation, et
+passe en plein écran.&lt;/p&gt;
+&lt;p&gt;La liste à côté de l&apos;échiquier contient les coups joués, avec le nom de
+l&apos;ouverture au-dessus dès que la partie suit une ligne connue. Cliquez sur un coup,
+ou utilisez les flèches et Début, pour voir l&apos;échiquier tel qu&apos;il était après ce
+coup ; Fin revient à la partie.&lt;/p&gt;
+</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ai&amp;de</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>&amp;Comment jouer</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>&amp;Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>&amp;About Sixtyfour</source>
+        <translation>À &amp;propos de Sixtyfour</translation>
+    </message>
+    <message>
+        <source>How to Play</source>
+        <translation>Comment jouer</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Keyboard shortcuts&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;Raccourcis clavier&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>About Sixtyfour</source>
+        <translation>À propos de Sixtyfour</translation>
+    </message>
+    <message>
+        <source>No engine was found: install GNU Chess or Stockfish to play against the computer.</source>
+        <translation>Aucun moteur n&apos;a été trouvé : installez GNU Chess ou Stockfish pour jouer contre l&apos;ordinateur.</translation>
+    </message>
+    <message>
+        <source>Engines found: %1.</source>
+        <translation>Moteurs trouvés : %1.</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Sixtyfour %1&lt;/h3&gt;&lt;p&gt;Chess on a graphical board, against a friend or an engine.&lt;/p&gt;&lt;p&gt;Sixtyfour is free software: you may share and change it under the terms of the GNU General Public License, version 3 or any later version (GPL-3.0-or-later). It comes with no warranty.&lt;/p&gt;&lt;p&gt;Built with Qt %2, running on Qt %3.&lt;/p&gt;&lt;p&gt;%4&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Sixtyfour %1&lt;/h3&gt;&lt;p&gt;Les échecs sur un échiquier graphique, contre un ami ou un moteur.&lt;/p&gt;&lt;p&gt;Sixtyfour est un logiciel libre : vous pouvez le redistribuer et le modifier selon les termes de la licence publique générale GNU, version 3 ou toute version ultérieure (GPL-3.0-or-later). Il est fourni sans aucune garantie.&lt;/p&gt;&lt;p&gt;Compilé avec Qt %2, exécuté avec Qt %3.&lt;/p&gt;&lt;p&gt;%4&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>KeptGame</name>
+    <message>
+        <source>%1 is no longer installed.</source>
+        <translation>%1 n&apos;est plus installé.</translation>
+    </message>
+</context>
+<context>
     <name>MoveListDock</name>
     <message>
         <source>Moves</source>
@@ -887,6 +1162,10 @@
     <message>
         <source>%1  %2</source>
         <translation>%1  %2</translation>
+    </message>
+    <message>
+        <source>Reviewing the start position — End returns to the game</source>
+        <translation>Revue de la position de départ — Fin revient à la partie</translation>
     </message>
 </context>
 <context>
@@ -902,6 +1181,10 @@
     <message>
         <source>Black</source>
         <translation>Noirs</translation>
+    </message>
+    <message>
+        <source>Start position</source>
+        <translation>Position de départ</translation>
     </message>
 </context>
 <context>
@@ -954,6 +1237,30 @@
         <source>1: a beginner can win; 10: the engine&apos;s full strength</source>
         <translation>1 : un débutant peut gagner ; 10 : toute la force du moteur</translation>
     </message>
+    <message>
+        <source>Time:</source>
+        <translation>Temps :</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>By level</source>
+        <translation>Selon le niveau</translation>
+    </message>
+    <message>
+        <source>How long the engine thinks over a move in a game without a clock</source>
+        <translation>Temps de réflexion du moteur pour un coup dans une partie sans pendule</translation>
+    </message>
+    <message>
+        <source>Random colours</source>
+        <translation>Couleurs tirées au sort</translation>
+    </message>
+    <message>
+        <source>The two players above draw who plays White</source>
+        <translation>Les deux joueurs ci-dessus tirent au sort qui joue les Blancs</translation>
+    </message>
 </context>
 <context>
     <name>OrientationMenu</name>
@@ -976,6 +1283,21 @@
     <message>
         <source>Black at the bottom</source>
         <translation>Noirs en bas</translation>
+    </message>
+</context>
+<context>
+    <name>PgnFileIndexer</name>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Lecture de %1…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Load game</source>
+        <translation>Charger une partie</translation>
     </message>
 </context>
 <context>
@@ -1009,6 +1331,93 @@
     <message>
         <source>Date</source>
         <translation>Date</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesDialog</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>Marron</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <translation>Contraste élevé</translation>
+    </message>
+    <message>
+        <source>Board &amp;colours:</source>
+        <translation>&amp;Couleurs de l&apos;échiquier :</translation>
+    </message>
+    <message>
+        <source>Drawings</source>
+        <translation>Dessins</translation>
+    </message>
+    <message>
+        <source>Font symbols</source>
+        <translation>Symboles de police</translation>
+    </message>
+    <message>
+        <source>&amp;Pieces:</source>
+        <translation>&amp;Pièces :</translation>
+    </message>
+    <message>
+        <source>Standard (Nf3)</source>
+        <translation>Standard (Cf3)</translation>
+    </message>
+    <message>
+        <source>Long (Ng1-f3)</source>
+        <translation>Longue (Cg1-f3)</translation>
+    </message>
+    <message>
+        <source>&amp;Notation:</source>
+        <translation>&amp;Notation :</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lent</translation>
+    </message>
+    <message>
+        <source>&amp;Slide of a move:</source>
+        <translation>&amp;Glissement d&apos;un coup :</translation>
+    </message>
+    <message>
+        <source>C&amp;oordinates around the board</source>
+        <translation>C&amp;oordonnées autour de l&apos;échiquier</translation>
+    </message>
+    <message>
+        <source>&amp;Legal moves of a piece picked up</source>
+        <translation>Coups &amp;légaux d&apos;une pièce saisie</translation>
+    </message>
+    <message>
+        <source>So&amp;unds</source>
+        <translation>&amp;Sons</translation>
+    </message>
+    <message>
+        <source>Figurine (♘f3)</source>
+        <translation>Figurine (♘f3)</translation>
     </message>
 </context>
 <context>
@@ -1091,6 +1500,14 @@
     <message>
         <source>%1 has stopped (exit code %2).</source>
         <translation>%1 s&apos;est arrêté (code de sortie %2).</translation>
+    </message>
+    <message>
+        <source>%1 could not be started from %2: %3</source>
+        <translation>%1 n&apos;a pas pu être démarré depuis %2 : %3</translation>
+    </message>
+    <message>
+        <source>%1 has stopped: it crashed.</source>
+        <translation>%1 s&apos;est arrêté : il a planté.</translation>
     </message>
 </context>
 <context>
@@ -1175,6 +1592,40 @@
 Do you want to replace it?</source>
         <translation>%1 existe déjà.
 Voulez-vous le remplacer ?</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsMenu</name>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Réglages</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences…</source>
+        <translation>&amp;Préférences…</translation>
+    </message>
+</context>
+<context>
+    <name>StartPage</name>
+    <message>
+        <source>New Game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Charger</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>The game in progress when Sixtyfour last closed</source>
+        <translation>La partie en cours lors de la dernière fermeture de Sixtyfour</translation>
+    </message>
+    <message>
+        <source>Recent games</source>
+        <translation>Parties récentes</translation>
     </message>
 </context>
 <context>

@@ -25,8 +25,9 @@ std::unique_ptr<QIODevice> QtEngineProcessFactory::open()
         qCDebug(engineLog) << "Error occurred:" << static_cast<int>(error) << pProcess->errorString();
         // A crash is told by finished(), with the exit status.
         if (error == QProcess::FailedToStart)
-            emit notStarted(m_engineName + " could not be started from " + m_program + ": " + pProcess->errorString(),
-                            pProcess->errorString());
+            emit notStarted(
+                tr("%1 could not be started from %2: %3").arg(m_engineName, m_program, pProcess->errorString()),
+                pProcess->errorString());
     });
     connect(pProcess, &QProcess::finished, this, [this](int exitCode, QProcess::ExitStatus status) {
         // On a crash the code is the signal's number.
@@ -36,7 +37,7 @@ std::unique_ptr<QIODevice> QtEngineProcessFactory::open()
         else
             qCWarning(engineLog).noquote() << m_program << "ended by itself:" << how << exitCode;
         if (status == QProcess::CrashExit)
-            emit ended(m_engineName + " has stopped: it crashed.");
+            emit ended(tr("%1 has stopped: it crashed.").arg(m_engineName));
         else
             emit ended(tr("%1 has stopped (exit code %2).").arg(m_engineName).arg(exitCode));
     });

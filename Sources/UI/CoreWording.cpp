@@ -108,6 +108,7 @@ const char* const coreTexts[] = {
     QT_TRANSLATE_NOOP("CoreWording", "%1: cannot be read (%2)"),
     QT_TRANSLATE_NOOP("CoreWording", "%1: cannot be saved (%2)"),
     QT_TRANSLATE_NOOP("CoreWording", "%1: cannot be opened"),
+    QT_TRANSLATE_NOOP("CoreWording", "the game cannot be read again: the file changed"),
     QT_TRANSLATE_NOOP("CoreWording", "%1, line %2: %3"),
 
     // What an engine's score says.
@@ -116,6 +117,17 @@ const char* const coreTexts[] = {
     QT_TRANSLATE_NOOP("CoreWording", "White mates in %1"),
     QT_TRANSLATE_NOOP("CoreWording", "Black mates in %1"),
     QT_TRANSLATE_NOOP("CoreWording", "the engine has no move in this position"),
+
+    // Why an engine stopped, as the bridge tells it.
+    QT_TRANSLATE_NOOP("CoreWording", "GNU Chess is not installed (looked for gnuchess on the PATH and at %1)."),
+    QT_TRANSLATE_NOOP("CoreWording", "%1 stopped unexpectedly (exit code %2)."),
+    QT_TRANSLATE_NOOP("CoreWording", "%1 stopped unexpectedly (killed by signal %2: %3)."),
+    QT_TRANSLATE_NOOP("CoreWording", "%1 stopped unexpectedly (killed by signal %2)."),
+    QT_TRANSLATE_NOOP("CoreWording", "%1 stopped unexpectedly."),
+    QT_TRANSLATE_NOOP("CoreWording", "%1 did not answer \"%2\" within %3 seconds."),
+    QT_TRANSLATE_NOOP("CoreWording", "%1 did not answer within %2 seconds."),
+    QT_TRANSLATE_NOOP("CoreWording", "%1 cannot play from a set position."),
+    QT_TRANSLATE_NOOP("CoreWording", "%1 refused the game: %2."),
 };
 
 struct Shape

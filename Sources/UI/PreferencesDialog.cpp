@@ -36,7 +36,7 @@ PreferencesDialog::PreferencesDialog(const Preferences& current, QWidget* pParen
     form->addRow(tr("&Pieces:"), m_pieces);
     m_notation = addChoices("notation",
                             {{tr("Standard (Nf3)"), numberOf(MoveNotation::Standard)},
-                             {tr("Figurine (\u2658f3)"), numberOf(MoveNotation::Figurine)},
+                             {tr("Figurine (♘f3)"), numberOf(MoveNotation::Figurine)},
                              {tr("Long (Ng1-f3)"), numberOf(MoveNotation::Long)}},
                             numberOf(current.notation));
     form->addRow(tr("&Notation:"), m_notation);

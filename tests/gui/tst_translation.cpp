@@ -117,6 +117,17 @@ void TranslationTest::coreReasonsInGerman_data()
            "nach d2 ziehen";
     QTest::newRow("score") << QString::fromStdString(writeScore({WhiteScore::Kind::BlackMates, 3}))
                            << "Schwarz setzt in 3 matt";
+    QTest::newRow("engine ended with a code")
+        << "GNU Chess stopped unexpectedly (exit code 3)." << "GNU Chess wurde unerwartet beendet (Rückgabewert 3).";
+    QTest::newRow("engine killed by a named signal")
+        << "Stockfish stopped unexpectedly (killed by signal 6: Aborted)."
+        << "Stockfish wurde unerwartet beendet (durch Signal 6 abgebrochen: Aborted).";
+    QTest::newRow("engine killed by a signal")
+        << "Stockfish stopped unexpectedly (killed by signal 64)."
+        << "Stockfish wurde unerwartet beendet (durch Signal 64 abgebrochen).";
+    QTest::newRow("file changed under a game")
+        << "partie.pgn, line 12: the game cannot be read again: the file changed"
+        << "partie.pgn, Zeile 12: die Partie kann nicht erneut gelesen werden: die Datei wurde geändert";
     QTest::newRow("unknown text stays") << "/home/Fischer/Partien" << "/home/Fischer/Partien";
 }
 
