@@ -5,6 +5,7 @@
 #include "Game/GameAnnotations.h"
 #include "Game/San.h"
 #include "GameFactory.h"
+#include "GameSettings.h"
 #include "MoveListModel.h"
 #include "PositionAnalysis.h"
 
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
-#include <QSettings>
 
 namespace
 {
@@ -26,9 +26,9 @@ Coach::Coach(QMainWindow* pWindow)
       m_noteDock(new QDockWidget(pWindow)), m_note(new QLabel(m_noteDock))
 {
     m_action->setCheckable(true);
-    m_action->setChecked(QSettings().value(QLatin1String(coachKey), false).toBool());
+    m_action->setChecked(GameSettings().value(QLatin1String(coachKey), false).toBool());
     connect(m_action, &QAction::toggled, this, [this](bool isOn) {
-        QSettings().setValue(QLatin1String(coachKey), isOn);
+        GameSettings().setValue(QLatin1String(coachKey), isOn);
         if (!isOn)
             stop();
     });

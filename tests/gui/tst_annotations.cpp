@@ -17,6 +17,7 @@
 #include "UI/EvaluationBar.h"
 #include "UI/GameFileReader.h"
 #include "UI/GameSession.h"
+#include "UI/GameSettings.h"
 #include "UI/MoveListDock.h"
 #include "UI/MoveListModel.h"
 
@@ -26,7 +27,6 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -108,7 +108,7 @@ void AnnotationsTest::init()
 {
     QVERIFY(m_settings.isValid());
     // Each case starts with the coach off, as a new user has it.
-    QSettings().clear();
+    GameSettings().clear();
     m_folder = std::make_unique<WorkFolder>();
 }
 
