@@ -90,13 +90,13 @@ bool processEventsUntil(Predicate isDone)
     return true;
 }
 
-// The moves a move list shows.
+// The moves a move list shows, under the start position's row.
 int listedMoveCount(const QAbstractItemModel* pModel)
 {
-    const int rows = pModel->rowCount();
-    if (rows == 0)
+    const int rows = pModel->rowCount() - 1;
+    if (rows <= 0)
         return 0;
-    return 2 * rows - (pModel->index(rows - 1, 1).data().toString().isEmpty() ? 1 : 0);
+    return 2 * rows - (pModel->index(rows, 1).data().toString().isEmpty() ? 1 : 0);
 }
 
 // A game of two people with its view and its move list, as the window
