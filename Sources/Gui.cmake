@@ -2,17 +2,24 @@
 # need no edit here.
 set(CMAKE_AUTOMOC ON)
 
-file(GLOB SIXTYFOUR_GUI_SOURCES CONFIGURE_DEPENDS
+# The players on Qt's event loop and everything that speaks to engines:
+# Qt Core alone, so the engine player's tests and sixtyfour-annotate build
+# without the window.
+file(GLOB SIXTYFOUR_ENGINE_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/Controlers/Qt*.cpp)
+add_library(sixtyfour-engines STATIC ${SIXTYFOUR_ENGINE_SOURCES})
+target_link_libraries(sixtyfour-engines PUBLIC sixtyfour-core sixtyfour-uci Qt6::Core)
+
+file(GLOB SIXTYFOUR_WINDOW_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_SOURCE_DIR}/GameFactory.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/WorkingFolder.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/Game/GameLauncher.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/Controlers/Qt*.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/Renderers/Qt*.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/UI/*.cpp
 )
+set(SIXTYFOUR_GUI_SOURCES ${SIXTYFOUR_ENGINE_SOURCES} ${SIXTYFOUR_WINDOW_SOURCES})
 
 # Everything but main, so that the widget tests link the real classes.
-add_library(sixtyfour-gui STATIC ${SIXTYFOUR_GUI_SOURCES})
+add_library(sixtyfour-gui STATIC ${SIXTYFOUR_WINDOW_SOURCES})
 # Linked into every program that links the library, so the images are there
 # without an explicit initialisation.
 file(GLOB SIXTYFOUR_PIECE_IMAGES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/pieces/*.svg)
@@ -42,7 +49,7 @@ file(WRITE ${CMAKE_BINARY_DIR}/translated-sources.lst "-I${CMAKE_CURRENT_SOURCE_
 file(GLOB SIXTYFOUR_SOUNDS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/sounds/*.wav)
 qt_add_resources(sixtyfour-gui sounds PREFIX "/sounds" BASE ${CMAKE_SOURCE_DIR}/sounds
   FILES ${SIXTYFOUR_SOUNDS})
-target_link_libraries(sixtyfour-gui PUBLIC sixtyfour-core sixtyfour-uci
+target_link_libraries(sixtyfour-gui PUBLIC sixtyfour-engines
   Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Svg Qt6::SvgWidgets Qt6::Multimedia)
 # The installed program finds the installed bridge by this path from its own
 # folder, so the tree works under any prefix.

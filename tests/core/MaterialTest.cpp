@@ -17,7 +17,7 @@ struct MaterialCase
     int m_balance;
 };
 
-const MaterialCase cases[] = {
+const MaterialCase materialCases[] = {
     {startFen, {}, {}, 0},
     // 1. e4 d5 2. exd5
     {"rnbqkbnr/ppp1pppp/8/3P4/8/8/PPPP1PPP/RNBQKBNR b KQkq - 0 2", {Pawn}, {}, 1},
@@ -32,7 +32,7 @@ const MaterialCase cases[] = {
 
 TEST(MaterialTest, CountsWhatEachSideTookAndTheBalance)
 {
-    for (const MaterialCase& c : cases) {
+    for (const MaterialCase& c : materialCases) {
         const Material material = Material::of(positionOf(c.m_fen).m_board);
         EXPECT_EQ(material.captured[White], c.m_takenByWhite) << c.m_fen;
         EXPECT_EQ(material.captured[Black], c.m_takenByBlack) << c.m_fen;
