@@ -9,6 +9,7 @@
 #include "ScratchFolder.h"
 
 #include "GameFactory.h"
+#include "UI/GameSettings.h"
 #include "UI/GameWidget.h"
 
 #include <QApplication>
@@ -232,7 +233,7 @@ private:
 
 // Keeps the settings the window remembers (the board's orientation, the file
 // dialog's) and the data it keeps (a game to resume) in a folder of its own
-// while it lives, away from the user's.
+// while it lives, away from the user's, with one preference of the tests'.
 class ScratchSettings
 {
 public:
@@ -241,6 +242,9 @@ public:
         for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
             QSettings::setPath(format, QSettings::UserScope, m_dir.path());
         qputenv("XDG_DATA_HOME", m_data.toLocal8Bit());
+        // Moves slide quickly, so that a test does not wait a second and a
+        // half after each; the slow slide is tried where it is the subject.
+        GameSettings().setValue(QStringLiteral("preferences/slide"), QStringLiteral("quick"));
     }
     ~ScratchSettings()
     {

@@ -98,6 +98,16 @@ public:
         view.setPosition(board, state, CMove());
         view.setPlayable(White, true);
         view.setPlayable(Black, true);
+        // Quick, so that a test waits little for each move; the slide
+        // itself is tried at its full length.
+        setSlide(Qt2DBoardStyle::quickSlide);
+    }
+
+    void setSlide(int milliseconds)
+    {
+        Qt2DBoardStyle style = view.getStyle();
+        style.slideMilliseconds = milliseconds;
+        view.setStyle(style);
     }
 
     bool show()
@@ -938,6 +948,7 @@ void TestBoardView::acceptedMove()
     QFETCH(QString, alsoSliding);
 
     Table table(qPrintable(fen));
+    table.setSlide(Qt2DBoardStyle::slowSlide);
     QVERIFY(table.show());
     const Coords2D from = square(move.left(2));
     const Coords2D to = square(move.mid(2, 2));
@@ -987,6 +998,7 @@ void TestBoardView::acceptedMove()
 void TestBoardView::aNewMoveFinishesTheRunningSlide()
 {
     Table table;
+    table.setSlide(Qt2DBoardStyle::slowSlide);
     QVERIFY(table.show());
     table.view.setPlayable(White, false);
     table.view.setPlayable(Black, false);

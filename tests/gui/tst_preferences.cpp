@@ -371,6 +371,8 @@ void PreferencesTest::slideOfAMove()
     QFETCH(bool, slides);
     QFETCH(int, milliseconds);
     // By default a move slides for a second and a half.
+    GameSettings().remove(QStringLiteral("preferences/slide"));
+    restart();
     QVERIFY(startGame());
     QCOMPARE(boardView(*m_window)->getStyle().slideMilliseconds, 1500);
     setPreferences({{"slide", slide}});
