@@ -72,7 +72,7 @@ void Coach::follow(MoveListModel* pRecord, const QList<int>& players)
         disconnect(m_record, nullptr, this, nullptr);
     m_record = pRecord;
     m_players = players;
-    m_checkedPly = pRecord ? pRecord->getMoveCount() - 1 : -1;
+    m_seenPly = pRecord ? pRecord->getMoveCount() - 1 : -1;
     if (pRecord) {
         // Queued: the record learns of a move in several signals.
         connect(pRecord, &MoveListModel::rowsInserted, this, &Coach::checkLastMove, Qt::QueuedConnection);
@@ -85,9 +85,9 @@ void Coach::checkLastMove()
     if (!m_record || !m_action->isChecked())
         return;
     const int ply = m_record->getMoveCount() - 1;
-    if (ply <= m_checkedPly)
+    if (ply <= m_seenPly)
         return;
-    m_checkedPly = ply;
+    m_seenPly = ply;
     const MoveListModel::Entry& entry = m_record->getMove(ply);
     if (entry.m_state.isOver()) {
         stop();
@@ -112,12 +112,13 @@ void Coach::checkLastMove()
         // A coach that cannot check says nothing: the game goes on as before.
         connect(m_analyser.get(), &QtGameAnalyser::failed, this, &Coach::stop);
     }
+    m_judgedPly = ply;
     m_analyser->analyse({m_record->getPosition(ply - 1), m_record->getPosition(ply)}, checkMilliseconds);
 }
 
 void Coach::judge(const std::vector<WhiteScore>& scores, const std::vector<std::string>& bestMoves)
 {
-    const int ply = m_checkedPly;
+    const int ply = m_judgedPly;
     if (!m_record || scores.size() != 2 || ply < 0 || ply >= m_record->getMoveCount())
         return;
     const MoveListModel::Entry& entry = m_record->getMove(ply);

@@ -61,6 +61,8 @@ private:
     QPointer<MoveListModel> m_record;
     QList<int> m_players;
     std::unique_ptr<QtGameAnalyser> m_analyser;
-    // The move checked last, or being checked.
-    int m_checkedPly = -1;
+    // The last move seen, and the person's move being checked: the
+    // engine's reply may come before the check ends.
+    int m_seenPly = -1;
+    int m_judgedPly = -1;
 };

@@ -9,6 +9,8 @@
 //   repeat TEXT   write TEXT and a line feed forever, reading nothing
 //   stream TEXT   write TEXT forever without a line feed, reading nothing
 //   pause MS      sleep MS milliseconds
+//   await FILE    wait until the test makes FILE, so that what the test
+//                 does in the meantime comes first, however slow it is
 //   exit CODE     end at once with that exit code
 //   crash         end by a signal, as a crashed program does
 //   hang          ignore everything until killed
@@ -112,6 +114,9 @@ int main()
                     return 1;
         } else if (command == "pause") {
             std::this_thread::sleep_for(std::chrono::milliseconds(std::stoi(argument)));
+        } else if (command == "await") {
+            while (access(argument.c_str(), F_OK) != 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
         } else if (command == "exit") {
             return std::stoi(argument);
         } else if (command == "crash") {

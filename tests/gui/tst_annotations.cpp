@@ -264,7 +264,8 @@ void AnnotationsTest::coachSpeaksOfBlundersOnly()
     QFETCH(QString, note);
     const QStringList script{"read", "say uciok",
                              "read", "read", "say info depth 9 score cp 20 pv e2e4", "say bestmove e2e4",
-                             "read", "read", "say info depth 9 score " + scoreAfter + " pv e7e5",
+                             // The engine's reply is on the board before the check ends.
+                             "read", "read", "await replied", "say info depth 9 score " + scoreAfter + " pv e7e5",
                              "say bestmove e7e5"};
     QVERIFY(m_folder->write(QStringLiteral("fake-script.txt"), script.join('\n').toUtf8() + '\n'));
     openWindow({PersonPlayer, EnginePlayer});
@@ -279,6 +280,7 @@ void AnnotationsTest::coachSpeaksOfBlundersOnly()
     QTRY_COMPARE(engineInput().filter(QStringLiteral("go ")).size(), 2);
     // The engine's own reply is not checked.
     playOn(*m_record, {"e7e5"});
+    QVERIFY(m_folder->write(QStringLiteral("replied"), QByteArray()));
     auto* noteDock = m_window->findChild<QDockWidget*>(QStringLiteral("coachNote"));
     if (note.isEmpty()) {
         // Time for the check to end, of which nothing is to be told.
