@@ -189,8 +189,6 @@ public:
     }
 
 private:
-    static constexpr std::size_t blockSize = 1 << 20;
-
     // Whether there is a character at that place of the buffer, reading
     // more of the input when needed.
     bool has(std::size_t at) { return at < m_buffer.size() || fill(at); }
@@ -521,11 +519,14 @@ private:
             return damageLine(line, "a comment in braces is not closed");
         }
         const std::size_t start = m_at + 1;
-        for (std::size_t lineEnd = find(m_at, LineEnd); lineEnd < end; lineEnd = find(m_at, LineEnd)) {
-            m_at = lineEnd;
+        while (true) {
+            const char* const buffered = m_buffer.data();
+            m_at = static_cast<std::size_t>(std::find_if(buffered + m_at, buffered + end, isLineEnd) - buffered);
+            if (m_at == end)
+                break;
             endLine();
         }
-        m_at = end + 1;
+        ++m_at;
         if (!m_isIndexing)
             keepComment(m_buffer.substr(start, end - start));
     }
