@@ -105,10 +105,11 @@ bool isNamedPlayer(const std::string& name)
 }
 
 // The tags kept in the index, in the order of Entry::m_shown; the label follows.
-const char* const indexedTags[] = {"White", "Black", "Result", "Date", "Event", "ECO", "Opening", "Variation"};
+constexpr std::string_view indexedTags[] = {"White", "Black", "Result", "Date", "Event", "ECO", "Opening", "Variation"};
 constexpr std::size_t labelField = std::size(indexedTags);
 
-bool isIndexedTag(const std::string& name)
+// Asked of every tag of a file: the names are compared by their length first.
+bool isIndexedTag(std::string_view name)
 {
     return name == "FEN" || std::find(std::begin(indexedTags), std::end(indexedTags), name) != std::end(indexedTags);
 }
@@ -690,8 +691,8 @@ PgnReader::Entry PgnReader::entryOf(const GameText& text)
     Entry entry;
     entry.m_place = text.m_place;
     entry.m_problem = text.m_problem;
-    for (const char* name : indexedTags) {
-        entry.m_shown += text.m_tags.get(name);
+    for (const std::string_view name : indexedTags) {
+        entry.m_shown += text.m_tags.get(std::string(name));
         entry.m_shown += '\n';
     }
     entry.m_shown += labelOf(text);
@@ -743,7 +744,7 @@ PgnTags PgnReader::getTags(std::size_t index) const
     for (std::size_t field = 0; field < std::size(indexedTags); ++field) {
         const std::string value = getShown(index, field);
         if (!value.empty())
-            tags.set(indexedTags[field], value);
+            tags.set(std::string(indexedTags[field]), value);
     }
     return tags;
 }
