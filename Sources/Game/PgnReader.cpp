@@ -8,6 +8,7 @@
 #include <array>
 #include <cassert>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -32,6 +33,14 @@ enum CharacterClass : unsigned char
     Blank = 4,
     LineEnd = 8,
     Digit = 16,
+    // What an index passes over in a game's moves once the moves of its
+    // label are read: the words but those that may be a result (a result
+    // has a '-'), the blanks and the dots of the move numbers.
+    QuietMove = 32,
+    // And in a variation: all but brackets, comments and line ends.
+    QuietVariation = 64,
+    // Where the value of a tag ends or has an escape.
+    TagValueStop = 128,
 };
 
 const std::array<unsigned char, 256> characterClasses = [] {
@@ -52,6 +61,12 @@ const std::array<unsigned char, 256> characterClasses = [] {
             classes[c] |= LineEnd;
         if (c >= '0' && c <= '9')
             classes[c] |= Digit;
+        if (((classes[c] & (Symbol | Blank)) != 0 && c != '-') || c == '.')
+            classes[c] |= QuietMove;
+        if (std::string_view("(){};[%\n\r").find(static_cast<char>(c)) == std::string_view::npos)
+            classes[c] |= QuietVariation;
+        if (c == '"' || c == '\\' || c == '\n' || c == '\r')
+            classes[c] |= TagValueStop;
     }
     return classes;
 }();
@@ -90,10 +105,11 @@ bool isNamedPlayer(const std::string& name)
 }
 
 // The tags kept in the index, in the order of Entry::m_shown; the label follows.
-const char* const indexedTags[] = {"White", "Black", "Result", "Date", "Event", "ECO", "Opening", "Variation"};
+constexpr std::string_view indexedTags[] = {"White", "Black", "Result", "Date", "Event", "ECO", "Opening", "Variation"};
 constexpr std::size_t labelField = std::size(indexedTags);
 
-bool isIndexedTag(const std::string& name)
+// Asked of every tag of a file: the names are compared by their length first.
+bool isIndexedTag(std::string_view name)
 {
     return name == "FEN" || std::find(std::begin(indexedTags), std::end(indexedTags), name) != std::end(indexedTags);
 }
@@ -134,7 +150,13 @@ public:
     static constexpr std::size_t indexedMoves = 7;
 
     Scanner(std::istream& input, const std::string& name, Progress progress, bool isIndexing)
-        : m_input(input), m_name(name), m_progress(std::move(progress)), m_isIndexing(isIndexing)
+        : m_pInput(&input), m_name(name), m_progress(std::move(progress)), m_isIndexing(isIndexing)
+    {
+    }
+
+    // A text read whole already, such as a game's text read again.
+    Scanner(std::string text, const std::string& name, bool isIndexing)
+        : m_pInput(nullptr), m_name(name), m_isIndexing(isIndexing), m_buffer(std::move(text)), m_isEnd(true)
     {
     }
 
@@ -168,8 +190,6 @@ public:
     }
 
 private:
-    static constexpr std::size_t blockSize = 1 << 20;
-
     // Whether there is a character at that place of the buffer, reading
     // more of the input when needed.
     bool has(std::size_t at) { return at < m_buffer.size() || fill(at); }
@@ -179,8 +199,8 @@ private:
         while (at >= m_buffer.size() && !m_isEnd) {
             const std::size_t size = m_buffer.size();
             m_buffer.resize(size + blockSize);
-            m_input.read(&m_buffer[size], static_cast<std::streamsize>(blockSize));
-            const std::size_t count = static_cast<std::size_t>(m_input.gcount());
+            m_pInput->read(&m_buffer[size], static_cast<std::streamsize>(blockSize));
+            const std::size_t count = static_cast<std::size_t>(m_pInput->gcount());
             m_buffer.resize(size + count);
             m_isEnd = count < blockSize;
             if (m_progress && !m_progress(m_base + m_buffer.size())) {
@@ -204,6 +224,8 @@ private:
 
     void scanNext()
     {
+        if (isQuiet() && skipQuietText())
+            return;
         const char c = m_buffer[m_at];
         m_token = Place{m_base + m_at, 0, m_line, m_isLineStart};
         if (!m_isStarted)
@@ -277,6 +299,65 @@ private:
             damage(m_line, "unexpected character " + HistorySaver::quote(std::string(1, c)));
             ++m_at;
         }
+    }
+
+    // Whether the text to come can change the index only by its brackets,
+    // comments, line ends, results and damage: in a variation, or once the
+    // moves of the label are read.
+    bool isQuiet() const
+    {
+        return m_isIndexing && (m_depth > 0 || m_game.m_moves.size() >= indexedMoves);
+    }
+
+    // Jumps over the quiet text that is already read, a block at a time
+    // rather than a character at a time; stops before a word that may be a
+    // result, and before a word the end of the block may cut. False when
+    // there is none.
+    bool skipQuietText()
+    {
+        const CharacterClass quiet = m_depth > 0 ? QuietVariation : QuietMove;
+        const char* const begin = m_buffer.data() + m_at;
+        const char* const end = m_buffer.data() + m_buffer.size();
+        const char* stop = begin;
+        while (stop != end && isOf(*stop, quiet))
+            ++stop;
+        if (m_depth == 0 && (stop == end || isSymbolCharacter(*stop)))
+            while (stop != begin && isSymbolCharacter(stop[-1]))
+                --stop;
+        if (stop == begin)
+            return false;
+        if (m_isLineStart)
+            m_isLineStart = std::all_of(begin, stop, isBlank);
+        m_at += static_cast<std::size_t>(stop - begin);
+        return true;
+    }
+
+    // The first place from `at` of a character of that kind, or the end of
+    // the input.
+    std::size_t find(std::size_t at, CharacterClass kind)
+    {
+        while (has(at)) {
+            const char* const buffered = m_buffer.data();
+            const char* found = buffered + at;
+            const char* const end = buffered + m_buffer.size();
+            while (found != end && !isOf(*found, kind))
+                ++found;
+            at = static_cast<std::size_t>(found - buffered);
+            if (found != end)
+                break;
+        }
+        return at;
+    }
+
+    std::size_t findCharacter(std::size_t at, char wanted)
+    {
+        while (has(at)) {
+            const void* found = std::memchr(m_buffer.data() + at, wanted, m_buffer.size() - at);
+            if (found)
+                return static_cast<std::size_t>(static_cast<const char*>(found) - m_buffer.data());
+            at = m_buffer.size();
+        }
+        return at;
     }
 
     void readWord()
@@ -370,8 +451,14 @@ private:
             return damageLine(line, "the tag " + name + " has no value in double quotes");
         ++m_at;
         std::string value;
-        while (has(m_at) && m_buffer[m_at] != '"' && !isLineEnd(m_buffer[m_at])) {
-            if (m_buffer[m_at] == '\\' && has(m_at + 1) && !isLineEnd(m_buffer[m_at + 1]))
+        while (true) {
+            const std::size_t stop = find(m_at, TagValueStop);
+            value.append(m_buffer, m_at, stop - m_at);
+            m_at = stop;
+            if (!has(m_at) || m_buffer[m_at] != '\\')
+                break;
+            // An escaped character, or a backslash ending the line.
+            if (has(m_at + 1) && !isLineEnd(m_buffer[m_at + 1]))
                 ++m_at;
             value += m_buffer[m_at++];
         }
@@ -425,22 +512,22 @@ private:
     void readComment()
     {
         const unsigned line = m_line;
-        std::size_t end = m_at;
         // Once a comment is found open to the end, so is every later one:
         // looked for once, so that a file of open braces is read in linear time.
-        while (!m_hasNoCommentEnd && has(end) && m_buffer[end] != '}')
-            ++end;
+        const std::size_t end = m_hasNoCommentEnd ? m_at : findCharacter(m_at, '}');
         if (m_hasNoCommentEnd || !has(end)) {
             m_hasNoCommentEnd = true;
             return damageLine(line, "a comment in braces is not closed");
         }
         const std::size_t start = m_at + 1;
-        while (m_at <= end) {
-            if (isLineEnd(m_buffer[m_at]))
-                endLine();
-            else
-                ++m_at;
+        while (true) {
+            const char* const buffered = m_buffer.data();
+            m_at = static_cast<std::size_t>(std::find_if(buffered + m_at, buffered + end, isLineEnd) - buffered);
+            if (m_at == end)
+                break;
+            endLine();
         }
+        ++m_at;
         if (!m_isIndexing)
             keepComment(m_buffer.substr(start, end - start));
     }
@@ -454,11 +541,7 @@ private:
         m_isLineStart = true;
     }
 
-    void skipLine()
-    {
-        while (has(m_at) && !isLineEnd(m_buffer[m_at]))
-            ++m_at;
-    }
+    void skipLine() { m_at = find(m_at, LineEnd); }
 
     void skipBlanks()
     {
@@ -499,7 +582,8 @@ private:
         skipLine();
     }
 
-    std::istream& m_input;
+    // None for a text read whole.
+    std::istream* const m_pInput;
     const std::string& m_name;
     const Progress m_progress;
     const bool m_isIndexing;
@@ -607,8 +691,8 @@ PgnReader::Entry PgnReader::entryOf(const GameText& text)
     Entry entry;
     entry.m_place = text.m_place;
     entry.m_problem = text.m_problem;
-    for (const char* name : indexedTags) {
-        entry.m_shown += text.m_tags.get(name);
+    for (const std::string_view name : indexedTags) {
+        entry.m_shown += text.m_tags.get(std::string(name));
         entry.m_shown += '\n';
     }
     entry.m_shown += labelOf(text);
@@ -660,7 +744,7 @@ PgnTags PgnReader::getTags(std::size_t index) const
     for (std::size_t field = 0; field < std::size(indexedTags); ++field) {
         const std::string value = getShown(index, field);
         if (!value.empty())
-            tags.set(indexedTags[field], value);
+            tags.set(std::string(indexedTags[field]), value);
     }
     return tags;
 }
@@ -702,8 +786,7 @@ bool PgnReader::readGame(std::size_t index, PgnGame& game, std::string& error) c
     std::string part;
     if (!readPart(entry.m_place, part, error))
         return false;
-    std::istringstream input(part);
-    Scanner scanner(input, m_name, {}, false);
+    Scanner scanner(std::move(part), m_name, false);
     scanner.startAt(entry.m_place);
     GameText text;
     bool isFound = false;

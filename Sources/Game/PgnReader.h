@@ -29,6 +29,8 @@ public:
     // Far larger than any collection of games; the limit keeps a file that
     // is no PGN from being read for minutes.
     static constexpr std::uint64_t maxFileSize = std::uint64_t(1) << 30;
+    // A file is read this many bytes at a time.
+    static constexpr std::size_t blockSize = std::size_t(1) << 20;
     // Games carry a few dozen tags at most; more are a damaged game.
     static constexpr std::size_t maxTagsPerGame = 256;
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -125,6 +126,39 @@ TEST_F(BridgeWithFakeEngine, PausesTheEngineBetweenSearches)
     EXPECT_TRUE(reachesState(engines[0], 'T')) << "state " << processState(engines[0]);
     expectCleanQuit(bridge);
     EXPECT_EQ(engineLog().back(), "quit");
+}
+
+// A program started from a shell that then ends (a launcher, a script that
+// leaves it in the background) is left in a process group without a parent
+// in its session, and the kernel hangs up the stopped processes of such a
+// group: the engine, stopped between searches, must not be one of them.
+// Here a session leader of its own starts the bridge as a job and is killed.
+TEST_F(BridgeWithFakeEngine, KeepsThePausedEngineWhenItsGroupIsOrphaned)
+{
+    PipedProcess leader({"/usr/bin/setsid", "/bin/bash", "-c", "set -m; \"$0\" -x & wait", GNUCHESS_BRIDGE_PATH},
+                        environment());
+    std::vector<pid_t> bridges;
+    for (int i = 0; i < 200 && bridges.empty(); ++i) {
+        std::this_thread::sleep_for(5ms);
+        bridges = childrenOf(leader.pid());
+    }
+    ASSERT_EQ(bridges.size(), 1u);
+    ASSERT_TRUE(leader.send("white"));
+    ASSERT_TRUE(leader.send("go"));
+    EXPECT_EQ(leader.readLine(2s), "My move is: e2e4");
+    const std::vector<pid_t> engines = childrenOf(bridges[0]);
+    ASSERT_EQ(engines.size(), 1u);
+    ASSERT_TRUE(reachesState(engines[0], 'T')) << "state " << processState(engines[0]);
+
+    leader.kill(SIGTERM);
+    ASSERT_EQ(leader.waitForExit(2s), 128 + SIGTERM);
+    ASSERT_TRUE(leader.send("e7e5"));
+    EXPECT_EQ(leader.readLine(2s), "My move is: e2e4");
+    ASSERT_TRUE(leader.send("quit"));
+    EXPECT_TRUE(waitForAdoptedChild(bridges[0], 2s));
+    EXPECT_TRUE(noChildLeft());
+    const std::vector<std::string> log = engineLog();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "args=--uci LC_ALL=C"), 1) << "the engine was started again";
 }
 
 TEST_F(BridgeWithFakeEngine, CarriesPromotionsBothWaysInLowercase)

@@ -147,6 +147,56 @@ TEST_F(PgnIndexTest, DamagedGamesAreListedWithTheirReasonBetweenSoundOnes)
     }
 }
 
+// After the moves its label shows, the index passes over a game's moves
+// quickly: what comes after them still ends the game, begins a line,
+// opens a variation or a comment, or damages the game.
+TEST_F(PgnIndexTest, WhatFollowsTheMovesOfTheLabelIsRead)
+{
+    const std::string opening = "[White \"A\"]\n1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 4. Ba4 Nf6 5. O-O Be7 ";
+    const std::string played = "A: e2e4 e7e5 g1f3 b8c6 f1b5 a7a6 b5a4 g8f6 e1g1 f8e7 f1e1 ";
+    const std::string next = "[White \"B\"]\n1. d4 *\n";
+    const struct
+    {
+        std::string m_rest;
+        std::vector<std::string> m_games;
+    } cases[] = {
+        {"6. Re1 1-0 " + next, {played + "1-0", "B: d2d4 *"}},
+        {"6. Re1 0-1 1. d4 *", {played + "0-1", ": d2d4 *"}},
+        {"6. Re1 1/2-1/2\n1. d4 *", {played + "1/2-1/2", ": d2d4 *"}},
+        {"6. Re1 \xC2\xBD-\xC2\xBD " + next, {played + "1/2-1/2", "B: d2d4 *"}},
+        {"6. Re1 b5!? $1 7. Bb3 *", {played + "b7b5 a4b3 *"}},
+        {"6. Re1\n" + next, {played + "*", "B: d2d4 *"}},
+        {"6. Re1 {a [White \"X\"]\ncomment} b5 ; [White \"X\"] 1-0\n7. Bb3 *\n" + next,
+         {played + "b7b5 a4b3 *", "B: d2d4 *"}},
+        {"6. Re1 (6. d4 1-0 [White \"X\"] exd4 (6... d5)\n) b5\n  % [White \"X\"] 1-0\n7. Bb3 *",
+         {played + "b7b5 a4b3 *"}},
+        {"6. Re1 b5\n7. Bb3 <d6> 1-0\n" + next, {"A: t.pgn, line 3: unexpected character '<'", "B: d2d4 *"}},
+        {"6. Re1 b5 % 7. Bb3 *\n" + next, {"A: t.pgn, line 2: unexpected character '%'", "B: d2d4 *"}},
+        {"6. Re1 {a\ncomment}\n(6. d4\n\n" + next, {"A: t.pgn, line 4: a variation in parentheses is not closed", "B: d2d4 *"}},
+    };
+    for (const auto& c : cases)
+        for (const char* lineEnd : {"\n", "\r", "\r\n"})
+            EXPECT_EQ(indexOf(withEnds(opening + c.m_rest, lineEnd)), c.m_games)
+                << testing::PrintToString(withEnds(c.m_rest, lineEnd));
+}
+
+// The end of a block may cut a result anywhere: it still ends its game.
+TEST_F(PgnIndexTest, AResultThatABlockCutsEndsItsGame)
+{
+    const std::string opening = "[White \"A\"]\n1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 4. Ba4 Nf6 {";
+    for (const std::string result : {"1-0", "0-1", "1/2-1/2"})
+        for (std::size_t cut = 0; cut <= result.size(); ++cut) {
+            std::string text = opening;
+            text.append(PgnReader::blockSize - cut - text.size() - 2, 'x');
+            // A game without tags, which a result left unseen would join to the first.
+            text += "} " + result + "\n1. d4 *\n";
+            ASSERT_EQ(text.find(result), PgnReader::blockSize - cut);
+            EXPECT_EQ(indexOf(text), (std::vector<std::string>{"A: e2e4 e7e5 g1f3 b8c6 f1b5 a7a6 b5a4 g8f6 " + result,
+                                                               ": d2d4 *"}))
+                << result << " cut after " << cut << " characters";
+        }
+}
+
 // Games straddling the blocks in which the file is read: every one is
 // found, and read again from its own place.
 TEST_F(PgnIndexTest, AFileOfManyBlocksIsIndexedWhole)

@@ -62,6 +62,11 @@ void closeIfOpen(int& fd)
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (::getppid() != parent) // we died before prctl() took effect
         ::_exit(127);
+    // A process group of its own: when the program that started us ends and
+    // leaves our group without a parent in the session, the kernel hangs up
+    // the group's stopped processes, and a child paused between lines is one.
+    // Signals for our group (a terminal's Ctrl-C) end us, and we end it.
+    ::setpgid(0, 0);
 
     // The status pipe moves to descriptor 3 (still closing on exec) so that
     // everything above it can go: descriptors our own parent let us inherit

@@ -10,7 +10,8 @@
 // One child program whose standard input and output are pipes to us. It is
 // tied to our life: the kernel kills it if we die (even by SIGKILL), and
 // finish() or the destructor always reaps it, so it leaves neither an orphan
-// nor a zombie.
+// nor a zombie. It runs in a process group of its own, so that the signals
+// the kernel or a terminal sends to ours reach it only through us.
 class ChildProcess
 {
 public:
