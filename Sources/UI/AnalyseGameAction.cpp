@@ -50,6 +50,8 @@ AnalyseGameAction::AnalyseGameAction(QMainWindow* pWindow, MoveListDock* pMoveLi
     m_summary->setObjectName(QStringLiteral("analysisSummary"));
     m_summary->setWordWrap(true);
     auto* content = new QWidget(m_graphDock);
+    // Tall enough to read the graph and the summary's lines, wrapped as they are.
+    content->setMinimumHeight(220);
     auto* layout = new QVBoxLayout(content);
     layout->addWidget(m_graph, 1);
     layout->addWidget(m_summary);
