@@ -148,16 +148,55 @@
         <translation>Zurücknehmen</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
+        <source>Show</source>
+        <translation>Zeigen</translation>
     </message>
     <message>
-        <source>%1?? is a blunder: %2 was better, %3</source>
-        <translation>%1?? ist ein grober Fehler: %2 war besser, %3</translation>
+        <source>In a game against an engine, tells of your mistakes and blunders</source>
+        <translation>Sagt in einer Partie gegen ein Schachprogramm, wo Sie Fehler und grobe Fehler machen</translation>
     </message>
     <message>
-        <source>%1?? is a blunder, %2</source>
-        <translation>%1?? ist ein grober Fehler, %2</translation>
+        <source>The better move and the engine&apos;s threat, as arrows on the board</source>
+        <translation>Der bessere Zug und die Drohung des Programms, als Pfeile auf dem Brett</translation>
+    </message>
+</context>
+<context>
+    <name>CoachWording</name>
+    <message>
+        <source>%1 allows %2: %3 was better, %4</source>
+        <translation>%1 erlaubt %2: %3 war besser, %4</translation>
+    </message>
+    <message>
+        <source>%1 allows %2, %3</source>
+        <translation>%1 erlaubt %2, %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 was better, %3</source>
+        <translation>%1: %2 war besser, %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, taking a pawn</source>
+        <translation>%1, womit ein Bauer geschlagen wird</translation>
+    </message>
+    <message>
+        <source>%1, taking the knight</source>
+        <translation>%1, womit der Springer geschlagen wird</translation>
+    </message>
+    <message>
+        <source>%1, taking the bishop</source>
+        <translation>%1, womit der Läufer geschlagen wird</translation>
+    </message>
+    <message>
+        <source>%1, taking the rook</source>
+        <translation>%1, womit der Turm geschlagen wird</translation>
+    </message>
+    <message>
+        <source>%1, taking the queen</source>
+        <translation>%1, womit die Dame geschlagen wird</translation>
     </message>
 </context>
 <context>
@@ -1259,6 +1298,14 @@ danach stand; Ende kehrt zur Partie zurück.&lt;/p&gt;
     <message>
         <source>The two players above draw who plays White</source>
         <translation>Die beiden Spieler oben losen aus, wer Weiß spielt</translation>
+    </message>
+    <message>
+        <source>Coach</source>
+        <translation>Trainer</translation>
+    </message>
+    <message>
+        <source>After each of your moves, an engine tells you of a mistake or a blunder</source>
+        <translation>Nach jedem Ihrer Züge sagt Ihnen ein Schachprogramm, ob er ein Fehler oder ein grober Fehler war</translation>
     </message>
 </context>
 <context>

@@ -148,16 +148,55 @@
         <translation>Deshacer jugada</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
+        <source>Show</source>
+        <translation>Mostrar</translation>
     </message>
     <message>
-        <source>%1?? is a blunder: %2 was better, %3</source>
-        <translation>%1?? es un error grave: %2 era mejor, %3</translation>
+        <source>In a game against an engine, tells of your mistakes and blunders</source>
+        <translation>En una partida contra un motor, avisa de sus errores y errores graves</translation>
     </message>
     <message>
-        <source>%1?? is a blunder, %2</source>
-        <translation>%1?? es un error grave, %2</translation>
+        <source>The better move and the engine&apos;s threat, as arrows on the board</source>
+        <translation>La mejor jugada y la amenaza del motor, como flechas en el tablero</translation>
+    </message>
+</context>
+<context>
+    <name>CoachWording</name>
+    <message>
+        <source>%1 allows %2: %3 was better, %4</source>
+        <translation>%1 permite %2: %3 era mejor, %4</translation>
+    </message>
+    <message>
+        <source>%1 allows %2, %3</source>
+        <translation>%1 permite %2, %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 was better, %3</source>
+        <translation>%1: %2 era mejor, %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, taking a pawn</source>
+        <translation>%1, que captura un peón</translation>
+    </message>
+    <message>
+        <source>%1, taking the knight</source>
+        <translation>%1, que captura el caballo</translation>
+    </message>
+    <message>
+        <source>%1, taking the bishop</source>
+        <translation>%1, que captura el alfil</translation>
+    </message>
+    <message>
+        <source>%1, taking the rook</source>
+        <translation>%1, que captura la torre</translation>
+    </message>
+    <message>
+        <source>%1, taking the queen</source>
+        <translation>%1, que captura la dama</translation>
     </message>
 </context>
 <context>
@@ -1259,6 +1298,14 @@ Fin vuelve a la partida.&lt;/p&gt;
     <message>
         <source>The two players above draw who plays White</source>
         <translation>Los dos jugadores de arriba sortean quién juega con blancas</translation>
+    </message>
+    <message>
+        <source>Coach</source>
+        <translation>Entrenador</translation>
+    </message>
+    <message>
+        <source>After each of your moves, an engine tells you of a mistake or a blunder</source>
+        <translation>Tras cada una de sus jugadas, un motor le avisa de un error o un error grave</translation>
     </message>
 </context>
 <context>

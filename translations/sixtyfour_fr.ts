@@ -148,16 +148,55 @@
         <translation>Annuler le coup</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
+        <source>Show</source>
+        <translation>Montrer</translation>
     </message>
     <message>
-        <source>%1?? is a blunder: %2 was better, %3</source>
-        <translation>%1?? est une gaffe : %2 était meilleur, %3</translation>
+        <source>In a game against an engine, tells of your mistakes and blunders</source>
+        <translation>Dans une partie contre un moteur, signale vos erreurs et vos gaffes</translation>
     </message>
     <message>
-        <source>%1?? is a blunder, %2</source>
-        <translation>%1?? est une gaffe, %2</translation>
+        <source>The better move and the engine&apos;s threat, as arrows on the board</source>
+        <translation>Le meilleur coup et la menace du moteur, en flèches sur l&apos;échiquier</translation>
+    </message>
+</context>
+<context>
+    <name>CoachWording</name>
+    <message>
+        <source>%1 allows %2: %3 was better, %4</source>
+        <translation>%1 permet %2 : %3 était meilleur, %4</translation>
+    </message>
+    <message>
+        <source>%1 allows %2, %3</source>
+        <translation>%1 permet %2, %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 was better, %3</source>
+        <translation>%1 : %2 était meilleur, %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, taking a pawn</source>
+        <translation>%1, qui prend un pion</translation>
+    </message>
+    <message>
+        <source>%1, taking the knight</source>
+        <translation>%1, qui prend le cavalier</translation>
+    </message>
+    <message>
+        <source>%1, taking the bishop</source>
+        <translation>%1, qui prend le fou</translation>
+    </message>
+    <message>
+        <source>%1, taking the rook</source>
+        <translation>%1, qui prend la tour</translation>
+    </message>
+    <message>
+        <source>%1, taking the queen</source>
+        <translation>%1, qui prend la dame</translation>
     </message>
 </context>
 <context>
@@ -1260,6 +1299,14 @@ coup ; Fin revient à la partie.&lt;/p&gt;
     <message>
         <source>The two players above draw who plays White</source>
         <translation>Les deux joueurs ci-dessus tirent au sort qui joue les Blancs</translation>
+    </message>
+    <message>
+        <source>Coach</source>
+        <translation>Entraîneur</translation>
+    </message>
+    <message>
+        <source>After each of your moves, an engine tells you of a mistake or a blunder</source>
+        <translation>Après chacun de vos coups, un moteur vous signale une erreur ou une gaffe</translation>
     </message>
 </context>
 <context>

@@ -18,7 +18,18 @@ constexpr qreal arrowZ = 0.5;
 
 QColor colourOf(Qt2DArrows::Layer layer)
 {
-    return layer == Qt2DArrows::BestMove ? QColor(30, 100, 220, 170) : QColor(20, 150, 60, 180);
+    switch (layer) {
+    case Qt2DArrows::BestMove:
+        return QColor(30, 100, 220, 170);
+    case Qt2DArrows::BetterMove:
+    case Qt2DArrows::CoachMove:
+        return QColor(20, 150, 60, 180);
+    case Qt2DArrows::Threat:
+        return QColor(210, 40, 40, 180);
+    case Qt2DArrows::Suggestion:
+        break;
+    }
+    return QColor(230, 140, 20, 190);
 }
 
 // An arrow from the middle of one square to the middle of another, its

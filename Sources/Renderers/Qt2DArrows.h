@@ -10,13 +10,14 @@ class QGraphicsPathItem;
 class QGraphicsScene;
 
 // Arrows laid over the pieces from one square to another: the engine's
-// best move in the analysis, and the move an analysis found better than the
-// one reviewed. Each layer is replaced as a whole and follows the board
+// best move in the analysis, the move an analysis found better than the
+// one reviewed, the coach's better move and the threat it saw, and the
+// move suggested. Each layer is replaced as a whole and follows the board
 // when it is laid out again.
 class Qt2DArrows
 {
 public:
-    enum Layer { BestMove, BetterMove };
+    enum Layer { BestMove, BetterMove, CoachMove, Threat, Suggestion };
     struct Arrow
     {
         Coords2D m_from;

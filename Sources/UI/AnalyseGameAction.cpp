@@ -50,6 +50,8 @@ AnalyseGameAction::AnalyseGameAction(QMainWindow* pWindow, MoveListDock* pMoveLi
     m_summary->setObjectName(QStringLiteral("analysisSummary"));
     m_summary->setWordWrap(true);
     auto* content = new QWidget(m_graphDock);
+    // Tall enough to read the graph and the summary's lines, wrapped as they are.
+    content->setMinimumHeight(220);
     auto* layout = new QVBoxLayout(content);
     layout->addWidget(m_graph, 1);
     layout->addWidget(m_summary);
@@ -172,13 +174,9 @@ void AnalyseGameAction::showReview()
     const GameReview review = reviewGame(scores, m_record->getStartPosition().m_sideToMove);
     showShownMove();
     m_summary->setText(describe(tr("White"), review.sides[White]) + '\n' + describe(tr("Black"), review.sides[Black]));
-    if (!m_graphDock->isVisible()) {
-        m_graphDock->show();
-        // Tall enough to read the graph, as wide as the move list it goes under.
-        m_window->resizeDocks({m_graphDock}, {std::max(220, m_window->height() / 3)}, Qt::Vertical);
-        m_window->resizeDocks({m_graphDock}, {std::max(m_moveList->width(), m_graph->sizeHint().width())},
-                              Qt::Horizontal);
-    }
+    // Sized by the window's layout: resizing the docks from here would keep
+    // the sizes they had before the game's board was laid out beside them.
+    m_graphDock->show();
 }
 
 void AnalyseGameAction::showShownMove()

@@ -19,7 +19,7 @@ AnalysisViews::AnalysisViews(QMainWindow* pWindow, QMenu* pViewMenu, QMenu* pGam
     : QObject(pWindow), m_analysis(new PositionAnalysis(this)), m_moveList(pMoveList),
       m_panel(new AnalysisDock(m_analysis, PositionAnalysis::getEngines(), pWindow)),
       m_barDock(new QDockWidget(tr("Evaluation Bar"), pWindow)), m_bar(new EvaluationBar(m_barDock)),
-      m_gameAnalysis(new AnalyseGameAction(pWindow, pMoveList)), m_coach(new Coach(pWindow)),
+      m_gameAnalysis(new AnalyseGameAction(pWindow, pMoveList)), m_coach(new Coach(pWindow, pMoveList)),
       m_arrowAction(new QAction(tr("Show Best Move &Arrow"), this))
 {
     pGameMenu->insertAction(pBefore, m_gameAnalysis->getAction());
@@ -79,7 +79,7 @@ void AnalysisViews::follow(MoveListModel* pRecord, Qt2DDisplay* pView, const QLi
         setOrientation(pView->getOrientation());
     m_analysis->follow(pRecord, pRecord ? m_moveList : nullptr);
     m_gameAnalysis->follow(pRecord);
-    m_coach->follow(pRecord, players);
+    m_coach->follow(pRecord, pView, players);
     showBetterMoveArrow();
 }
 

@@ -2,6 +2,7 @@
 
 #include "AnalysisViews.h"
 #include "ClockView.h"
+#include "Coach.h"
 #include "EnginesDialog.h"
 #include "FullScreenAction.h"
 #include "Game/FenWriter.h"
@@ -329,6 +330,7 @@ void GameWidget::startNewGame(NewGameDialog& dialog)
     const GameClock::Pause clockPause(m_session ? m_session->getClock() : nullptr);
     if (dialog.exec() != QDialog::Accepted)
         return;
+    m_analysis->getCoach()->getAction()->setChecked(dialog.isCoachChosen());
     GameSetup setup;
     setup.type = dialog.getGameType();
     setup.players = dialog.getPlayers();

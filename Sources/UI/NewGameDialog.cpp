@@ -1,5 +1,6 @@
 #include "NewGameDialog.h"
 
+#include "Coach.h"
 #include "FenField.h"
 #include "GameSettings.h"
 #include "TimeControlChooser.h"
@@ -76,6 +77,7 @@ void NewGameDialog::setPlayers(const QList<int>& players)
     m_timeControl->parentWidget()->hide();
     m_randomColours->setChecked(false);
     m_randomColours->hide();
+    m_coach->hide();
     for (int i = 0; i < m_sides.size() && i < players.size(); ++i) {
         QComboBox* combo = m_sides[i].players;
         const bool isEngine = players[i] == EnginePlayer && !m_engines.isEmpty();
@@ -118,6 +120,11 @@ void NewGameDialog::askStartPosition()
     const QString pasted = QGuiApplication::clipboard()->text();
     if (FenField::read(pasted))
         m_startPosition->setText(pasted.trimmed());
+}
+
+bool NewGameDialog::isCoachChosen() const
+{
+    return m_coach->isChecked();
 }
 
 std::optional<FenPosition> NewGameDialog::getStartPosition() const
@@ -212,6 +219,7 @@ void NewGameDialog::updatePlayers(GameType type)
                 widget->setEnabled(isEngine);
         };
         connect(side.players, &QComboBox::currentIndexChanged, this, showLevel);
+        connect(side.players, &QComboBox::currentIndexChanged, this, &NewGameDialog::offerCoach);
         showLevel();
         row->addWidget(label);
         row->addWidget(side.players, 1);
@@ -223,11 +231,24 @@ void NewGameDialog::updatePlayers(GameType type)
         m_sides.append(side);
     }
     if (!m_randomColours) {
+        auto* row = new QHBoxLayout();
         m_randomColours = new QCheckBox(tr("Random colours"), m_playersWidget);
         m_randomColours->setObjectName(QStringLiteral("randomColours"));
         m_randomColours->setToolTip(tr("The two players above draw who plays White"));
-        m_playersLayout->addWidget(m_randomColours);
+        row->addWidget(m_randomColours);
+        m_coach = new QCheckBox(tr("Coach"), m_playersWidget);
+        m_coach->setObjectName(QStringLiteral("coach"));
+        m_coach->setToolTip(tr("After each of your moves, an engine tells you of a mistake or a blunder"));
+        row->addWidget(m_coach, 1);
+        m_playersLayout->addLayout(row);
     }
+    offerCoach();
+}
+
+void NewGameDialog::offerCoach()
+{
+    if (m_coach)
+        m_coach->setEnabled(Coach::isOffered(getPlayers()));
 }
 
 void NewGameDialog::fillPlayerCombo(QComboBox* pCombo) const
@@ -267,6 +288,7 @@ void NewGameDialog::restoreChoices()
         side.thinkingTime->setValue(settings.value(group + QStringLiteral("/thinkingTime"), 0).toInt());
     }
     m_randomColours->setChecked(settings.value(QLatin1String(randomColoursKey), false).toBool());
+    m_coach->setChecked(Coach::isChosen());
 }
 
 void NewGameDialog::rememberChoices() const
@@ -279,4 +301,5 @@ void NewGameDialog::rememberChoices() const
         settings.setValue(group + QStringLiteral("/thinkingTime"), m_sides[i].thinkingTime->value());
     }
     settings.setValue(QLatin1String(randomColoursKey), m_randomColours->isChecked());
+    Coach::setChosen(m_coach->isChecked());
 }

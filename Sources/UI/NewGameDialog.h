@@ -23,9 +23,11 @@ class QWidget;
 // "Player" (a person at the board) or one of the engines offered, each engine
 // side with its level, 1 to 10, and its thinking time over a move. With
 // "Random colours" the two choices draw their sides when the dialog is
-// accepted. The last choices accepted are kept in the user's settings and
-// shown again; the first time a person plays White against GNU Chess. Asked for, it also takes the position the game starts
-// from (New Game From Position), with the same choices remembered.
+// accepted. "Coach" is offered for a person against an engine. The last
+// choices accepted are kept in the user's settings and shown again; the
+// first time a person plays White against GNU Chess. Asked for, it also
+// takes the position the game starts from (New Game From Position), with
+// the same choices remembered.
 class NewGameDialog : public QDialog
 {
     Q_OBJECT
@@ -40,6 +42,8 @@ public:
     TimeControl getTimeControl() const;
     // One per side, White's first; an empty entry for a person.
     QList<EngineChoice> getEngines() const;
+    // The person's choice of the coach, kept even where it is not offered.
+    bool isCoachChosen() const;
     // Chooses these kinds, one per side, White's first, the first engine
     // for an engine side. Choices then made are the caller's (continuing a
     // loaded game): they are not remembered for the next new game.
@@ -65,6 +69,7 @@ private:
     void buildForm();
     void updatePlayers(GameType type);
     void fillPlayerCombo(QComboBox* pCombo) const;
+    void offerCoach();
     // The rows in the order of play: swapped when the colours drawn say so.
     QList<Side> getSidesInPlay() const;
     // The engine chosen in the combo, if it is one.
@@ -81,6 +86,7 @@ private:
     QVBoxLayout* m_playersLayout = nullptr;
     QList<Side> m_sides;
     QCheckBox* m_randomColours = nullptr;
+    QCheckBox* m_coach = nullptr;
     bool m_areColoursSwapped = false;
     TimeControlChooser* m_timeControl = nullptr;
 };

@@ -115,6 +115,7 @@ void SuggestMoveAction::show(const CMove& move)
         return;
     }
     m_view->markSuggestion(move);
+    m_view->showArrows(Qt2DArrows::Suggestion, {move});
     emit statusChanged(tr("Suggested: %1").arg(QString::fromStdString(san)));
 }
 
@@ -122,6 +123,8 @@ void SuggestMoveAction::forget()
 {
     if (m_suggester)
         m_suggester->cancel();
-    if (m_view)
+    if (m_view) {
         m_view->markSuggestion(CMove());
+        m_view->showArrows(Qt2DArrows::Suggestion, {});
+    }
 }

@@ -18,9 +18,9 @@ class QtMoveSuggester;
 
 // Game → Suggest a Move: on a person's turn in a game that goes on, asks an
 // engine in the background for a move in the game's position and marks its
-// two squares on the board; it plays nothing. The mark and any answer still
-// awaited go when a move is played, the game changes, a past position is
-// shown or the person asks again.
+// two squares on the board, with an arrow from one to the other; it plays
+// nothing. The mark and any answer still awaited go when a move is played,
+// the game changes, a past position is shown or the person asks again.
 class SuggestMoveAction : public QObject
 {
     Q_OBJECT

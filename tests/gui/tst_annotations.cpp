@@ -2,17 +2,20 @@
 // a PGN file's scores shown as a graph and judgements without an engine and
 // saved again; the best move's arrow and the arrow of the better move of a
 // judged move; the evaluation bar on White's side of the board; and the
-// coach, which speaks of a person's blunder only.
+// coach, which speaks of a person's mistakes and blunders only, in words
+// that name a piece the threat takes, and shows its arrows.
 
 #include "QtTestRunner.h"
 #include "ShellTestSupport.h"
 
 #include "Controlers/QtGNUChessControler.h"
+#include "Game/Fen.h"
 #include "Game/LegalMove.h"
 #include "Game/MoveText.h"
 #include "UI/AnalyseGameAction.h"
 #include "UI/AnalysisViews.h"
 #include "UI/Coach.h"
+#include "UI/CoachWording.h"
 #include "UI/EngineCatalog.h"
 #include "UI/EvaluationBar.h"
 #include "UI/GameFileReader.h"
@@ -86,8 +89,10 @@ private slots:
     void drawsTheBestAndTheBetterMove();
     void barStandsOnWhitesSide_data();
     void barStandsOnWhitesSide();
-    void coachSpeaksOfBlundersOnly_data();
-    void coachSpeaksOfBlundersOnly();
+    void coachSpeaksOfMistakesAndBlundersOnly_data();
+    void coachSpeaksOfMistakesAndBlundersOnly();
+    void coachNamesWhatTheThreatTakes_data();
+    void coachNamesWhatTheThreatTakes();
 
 private:
     // A window with the move list, the analysis views and a board showing the record.
@@ -249,16 +254,18 @@ void AnnotationsTest::barStandsOnWhitesSide()
     QVERIFY2(blackEnd.lightness() < 100, qPrintable(blackEnd.name()));
 }
 
-void AnnotationsTest::coachSpeaksOfBlundersOnly_data()
+void AnnotationsTest::coachSpeaksOfMistakesAndBlundersOnly_data()
 {
     QTest::addColumn<QString>("scoreAfter");
     QTest::addColumn<QString>("note");
     // After 1. f3 Black is to move: the engine scores from Black's side.
-    QTest::newRow("blunder") << "cp 600" << "1. f3?? is a blunder: e4 was better, +0.20 → −6.00";
+    QTest::newRow("blunder") << "cp 600" << "1. f3?? allows e5: e4 was better, +0.20 → −6.00";
+    QTest::newRow("mistake") << "cp 110" << "1. f3? allows e5: e4 was better, +0.20 → −1.10";
+    QTest::newRow("inaccuracy") << "cp 60" << "";
     QTest::newRow("fair move") << "cp 10" << "";
 }
 
-void AnnotationsTest::coachSpeaksOfBlundersOnly()
+void AnnotationsTest::coachSpeaksOfMistakesAndBlundersOnly()
 {
     QFETCH(QString, scoreAfter);
     QFETCH(QString, note);
@@ -271,6 +278,7 @@ void AnnotationsTest::coachSpeaksOfBlundersOnly()
     openWindow({PersonPlayer, EnginePlayer});
     Coach* coach = m_views->getCoach();
     QVERIFY(!coach->getAction()->isChecked());
+    QVERIFY(coach->getAction()->isEnabled());
     coach->setEngine(EngineChoice{"Fake", "Fake", QStringLiteral(FAKE_ENGINE_PATH)});
     coach->getAction()->setChecked(true);
     QSignalSpy said(coach, &Coach::statusChanged);
@@ -292,6 +300,16 @@ void AnnotationsTest::coachSpeaksOfBlundersOnly()
         QCOMPARE(said.at(0).at(0).toString(), note);
         QVERIFY(noteDock->isVisible());
         QCOMPARE(noteDock->findChild<QLabel*>(QStringLiteral("coachText"))->text(), note);
+        // Show: the board as it stood after the move, the better move and the threat on it.
+        QCOMPARE(arrowText(*m_view, Qt2DArrows::CoachMove), QString());
+        noteDock->findChild<QPushButton*>(QStringLiteral("coachShow"))->click();
+        QCOMPARE(m_moveList->getShownMove(), 0);
+        QCOMPARE(arrowText(*m_view, Qt2DArrows::CoachMove), QStringLiteral("e2e4"));
+        QCOMPARE(arrowText(*m_view, Qt2DArrows::Threat), QStringLiteral("e7e5"));
+        // Back to the game, where they no longer hold.
+        m_moveList->showPly(1);
+        QCOMPARE(arrowText(*m_view, Qt2DArrows::CoachMove), QString());
+        QCOMPARE(arrowText(*m_view, Qt2DArrows::Threat), QString());
         noteDock->findChild<QPushButton*>(QStringLiteral("coachTakeBack"))->click();
         QCOMPARE(takeBack.size(), 1);
         QVERIFY(!noteDock->isVisible());
@@ -301,7 +319,61 @@ void AnnotationsTest::coachSpeaksOfBlundersOnly()
              (QStringList{"position fen rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
                           "position fen rnbqkbnr/pppppppp/8/8/8/5P2/PPPPP1PP/RNBQKBNR b KQkq - 0 1"}));
     // The choice is kept for the next window.
-    QVERIFY(Coach(m_window.get()).getAction()->isChecked());
+    QVERIFY(Coach(m_window.get(), m_moveList).getAction()->isChecked());
+}
+
+void AnnotationsTest::coachNamesWhatTheThreatTakes_data()
+{
+    // The position before the move told, the move as the list names it and
+    // in coordinates, the engine's better move and its threat in the
+    // position after it (none when empty), and what the coach says.
+    QTest::addColumn<QString>("fen");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("move");
+    QTest::addColumn<bool>("isBlunder");
+    QTest::addColumn<QString>("better");
+    QTest::addColumn<QString>("threat");
+    QTest::addColumn<QString>("words");
+    const QString start = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+    QTest::newRow("the queen") << "rnbqkb1r/pppppppp/5n2/8/8/4P3/PPPP1PPP/RNBQKBNR w KQkq - 1 2" << "2. Qh5"
+                               << "d1h5" << true << "g1f3" << "f6h5"
+                               << "2. Qh5?? allows Nxh5, taking the queen: Nf3 was better, +0.60 → −2.40";
+    QTest::newRow("a pawn en passant") << "rnbqkbnr/pppppppp/8/4P3/8/8/PPPP1PPP/RNBQKBNR b KQkq - 0 2" << "2... d5"
+                                       << "d7d5" << false << "g8f6" << "e5d6"
+                                       << "2... d5? allows exd6, taking a pawn: Nf6 was better, +0.60 → −2.40";
+    QTest::newRow("nothing taken") << start << "1. f3" << "f2f3" << true << "" << "e7e5"
+                                   << "1. f3?? allows e5, +0.60 → −2.40";
+    QTest::newRow("no threat") << start << "1. f3" << "f2f3" << true << "e2e4" << ""
+                               << "1. f3??: e4 was better, +0.60 → −2.40";
+    QTest::newRow("no moves") << start << "1. f3" << "f2f3" << false << "" << "" << "1. f3?, +0.60 → −2.40";
+}
+
+void AnnotationsTest::coachNamesWhatTheThreatTakes()
+{
+    QFETCH(QString, fen);
+    QFETCH(QString, name);
+    QFETCH(QString, move);
+    QFETCH(bool, isBlunder);
+    QFETCH(QString, better);
+    QFETCH(QString, threat);
+    QFETCH(QString, words);
+    FenPosition position;
+    std::string error;
+    QVERIFY2(readFen(fen.toStdString(), position, error), error.c_str());
+    const int mover = position.m_sideToMove;
+    CoachWording::Check check;
+    check.m_move = name;
+    check.m_judgement = isBlunder ? MoveJudgement::Blunder : MoveJudgement::Mistake;
+    check.m_before = position.m_board;
+    check.m_better = legalEngineMove(better.toStdString(), check.m_before, mover);
+    QCOMPARE(check.m_better.has_value(), !better.isEmpty());
+    check.m_scoreBefore = WhiteScore{WhiteScore::Kind::Centipawns, 60};
+    check.m_after = check.m_before;
+    QVERIFY(playLegalMove(check.m_after, parseMove(move.toStdString(), mover)));
+    check.m_threat = legalEngineMove(threat.toStdString(), check.m_after, mover == White ? Black : White);
+    QCOMPARE(check.m_threat.has_value(), !threat.isEmpty());
+    check.m_scoreAfter = WhiteScore{WhiteScore::Kind::Centipawns, -240};
+    QCOMPARE(CoachWording::describe(check), words);
 }
 
 REGISTER_QT_TEST(tst_annotations, AnnotationsTest)

@@ -166,6 +166,7 @@ private slots:
     void personIsCalledByTheirName();
     void randomColoursGiveThePersonEitherSide();
     void thinkingTimeIsChosenAndRemembered();
+    void coachIsOneChoiceOfNewGameAndTheMenu();
 
 private:
     // A new window, as at the next start, its clocks reading the test's time.
@@ -606,6 +607,58 @@ void FirstHourTest::thinkingTimeIsChosenAndRemembered()
     NewGameDialog again;
     QCOMPARE(again.findChildren<QSpinBox*>(QStringLiteral("thinkingTimeSpin")).value(1)->value(), 7);
     QCOMPARE(again.getEngines().value(1).thinkingTime, 7000);
+}
+
+void FirstHourTest::coachIsOneChoiceOfNewGameAndTheMenu()
+{
+    // The engine waits for its turn, which never comes.
+    QVERIFY(installFakeEngine(*m_folder, ""));
+    restart();
+    QAction* coach = menuAction(*m_window, QStringLiteral("&Coach"));
+    QVERIFY(coach);
+    QVERIFY(!coach->isChecked());
+    // Offered for a person against an engine only.
+    const auto chooseCoach = [](bool isChosen) {
+        return [isChosen](QWidget* pModal) {
+            auto* box = pModal->findChild<QCheckBox*>(QStringLiteral("coach"));
+            QVERIFY(box);
+            const QList<QComboBox*> combos = pModal->findChildren<QComboBox*>(QStringLiteral("comboBox_2"));
+            QCOMPARE(combos.size(), 2);
+            combos[0]->setCurrentIndex(combos[0]->findText(person));
+            combos[1]->setCurrentIndex(combos[1]->findText(person));
+            QVERIFY(!box->isEnabled());
+            combos[1]->setCurrentIndex(combos[1]->findText(engine));
+            QVERIFY(box->isEnabled());
+            box->setChecked(isChosen);
+            static_cast<QDialog*>(pModal)->accept();
+        };
+    };
+    m_answerer->expect(chooseCoach(true));
+    m_window->newGame();
+    QVERIFY(!m_answerer->hasPendingAnswers());
+    QVERIFY(coach->isEnabled());
+    QVERIFY(coach->isChecked());
+
+    // The menu's choice is the dialog's next time, and the next run's.
+    coach->setChecked(false);
+    m_answerer->expect([](QWidget* pModal) {
+        QVERIFY(!pModal->findChild<QCheckBox*>(QStringLiteral("coach"))->isChecked());
+        static_cast<QDialog*>(pModal)->reject();
+    });
+    m_window->newGame();
+    QVERIFY(!m_answerer->hasPendingAnswers());
+    restart();
+    QVERIFY(!menuAction(*m_window, QStringLiteral("&Coach"))->isChecked());
+    m_answerer->expect(chooseCoach(true));
+    m_window->newGame();
+    QVERIFY(menuAction(*m_window, QStringLiteral("&Coach"))->isChecked());
+
+    // Kept, though not offered, in a game of two people.
+    m_answerer->expect(chooseGame({person, person}, QStringLiteral("No clock")));
+    m_window->newGame();
+    QVERIFY(!m_answerer->hasPendingAnswers());
+    QVERIFY(!menuAction(*m_window, QStringLiteral("&Coach"))->isEnabled());
+    QVERIFY(menuAction(*m_window, QStringLiteral("&Coach"))->isChecked());
 }
 
 REGISTER_QT_TEST(tst_firsthour, FirstHourTest)

@@ -1,16 +1,19 @@
 // Big PGN files through Load: the reading goes on beside the window, with a
 // progress bar whose Cancel leaves the game as it was, and the chooser's
-// rows come from the file's index, the game picked read from its place.
+// rows come from the file's index, the game picked read from its place; a
+// game after an analysed one, its graph gone, has the board's room again.
 
 #include "QtTestRunner.h"
 #include "ShellTestSupport.h"
 
 #include "Game/PgnReader.h"
 
+#include <QDockWidget>
 #include <QProgressDialog>
 #include <QTableView>
 #include <QTest>
 
+#include <cstring>
 #include <filesystem>
 
 class PgnLoadTest : public QObject, public WindowFixture
@@ -23,6 +26,7 @@ private slots:
 
     void cancelStopsTheReadingAndLeavesTheGame();
     void gamePickedFarDownIsReadFromItsPlace();
+    void boardKeepsItsRoomAfterAnAnalysedGame();
 };
 
 void PgnLoadTest::cancelStopsTheReadingAndLeavesTheGame()
@@ -102,6 +106,28 @@ void PgnLoadTest::gamePickedFarDownIsReadFromItsPlace()
     const QString copied = clipboardText();
     QVERIFY2(copied.contains(QStringLiteral("[White \"White %1\"]").arg(picked)), qPrintable(copied));
     QVERIFY2(copied.contains(QStringLiteral("\n\n{a comment} 1. e4 e5 2. Nf3 Nc6 3. Bb5 *\n")), qPrintable(copied));
+}
+
+void PgnLoadTest::boardKeepsItsRoomAfterAnAnalysedGame()
+{
+    QVERIFY(m_folder->write(QStringLiteral("savedGames/analysed.pgn"),
+                            "[White \"a\"]\n[Black \"b\"]\n[Result \"*\"]\n\n1. e4 { [%eval 0.3] } 1... e5 { [%eval 0.25] } "
+                            "2. Nf3 { [%eval 0.3] } 2... Qg5 { [%eval 6.1] } *\n"));
+    QVERIFY(m_folder->write(QStringLiteral("savedGames/plain.pgn"),
+                            "[White \"a\"]\n[Black \"b\"]\n[Result \"*\"]\n\n1. d4 d5 *\n"));
+    const auto* graph = m_window->findChild<QDockWidget*>(QStringLiteral("evaluationGraphDock"));
+    QVERIFY(graph);
+    for (const char* file : {"analysed.pgn", "plain.pgn"}) {
+        m_answerer->expect(answers::chooseFile(m_folder->filePath(QStringLiteral("savedGames/") + file)));
+        m_window->loadGame();
+        QVERIFY(!m_answerer->hasPendingAnswers());
+        QTRY_COMPARE(graph->isVisible(), std::strcmp(file, "analysed.pgn") == 0);
+        // The laid-out window, as the person sees it.
+        QTest::qWait(0);
+        const int boardWidth = boardView(*m_window)->width();
+        QVERIFY2(boardWidth > m_window->width() / 2,
+                 qPrintable(QStringLiteral("%1: board %2 of %3").arg(file).arg(boardWidth).arg(m_window->width())));
+    }
 }
 
 REGISTER_QT_TEST(tst_pgnload, PgnLoadTest)

@@ -27,6 +27,15 @@ QList<Coords2D> suggestedSquares(const Qt2DDisplay* pView)
     return squares;
 }
 
+// The squares of the suggestion's arrows, each from and to.
+QList<Coords2D> arrowSquares(const Qt2DDisplay* pView)
+{
+    QList<Coords2D> squares;
+    for (const Qt2DArrows::Arrow& arrow : pView->getArrows().get(Qt2DArrows::Suggestion))
+        squares << arrow.m_from << arrow.m_to;
+    return squares;
+}
+
 EngineChoice engineChoice(const QString& name, const QString& program, int level)
 {
     EngineChoice choice{name, name, program};
@@ -128,6 +137,7 @@ void SuggestMoveTest::suggestionIsMarkedAndNothingIsPlayed()
     QTest::keySequence(m_window.get(), QKeySequence(Qt::CTRL | Qt::Key_H));
     QTRY_COMPARE_WITH_TIMEOUT(statusText(*m_window), QStringLiteral("Suggested: Nf3"), 10000);
     QCOMPARE(suggestedSquares(view), (QList<Coords2D>{board::square("g1"), board::square("f3")}));
+    QCOMPARE(arrowSquares(view), (QList<Coords2D>{board::square("g1"), board::square("f3")}));
     QVERIFY(board::hasPiece(view, "g1", White, Knight));
     QVERIFY(!board::pieceOn(view, "f3"));
     QCOMPARE(view->getState().m_sideToMove, White);
@@ -135,6 +145,7 @@ void SuggestMoveTest::suggestionIsMarkedAndNothingIsPlayed()
 
     QVERIFY(play(view, "e2", "e4"));
     QCOMPARE(suggestedSquares(view), QList<Coords2D>{});
+    QCOMPARE(arrowSquares(view), QList<Coords2D>{});
     QCOMPARE(statusText(*m_window), QStringLiteral("Black to move"));
     QVERIFY(m_answerer->messages().isEmpty());
 }
@@ -170,6 +181,7 @@ void SuggestMoveTest::reviewTakesTheSuggestionAway()
     QTest::keyClick(list, Qt::Key_Left);
     QVERIFY(view->isReviewing());
     QCOMPARE(suggestedSquares(view), QList<Coords2D>{});
+    QCOMPARE(arrowSquares(view), QList<Coords2D>{});
     QVERIFY(!suggest->isEnabled());
     QTest::keyClick(list, Qt::Key_End);
     QVERIFY(!view->isReviewing());
