@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QIODevice>
+#include <QStringList>
 
 #include <memory>
 
@@ -14,6 +15,12 @@ struct MemoryEngineLog
     QByteArray received;
     int retired = 0;
 };
+
+// The lines as an engine in memory receives them, each with its line end.
+inline QByteArray linesOf(const QStringList& lines)
+{
+    return lines.isEmpty() ? QByteArray() : (lines.join('\n') + '\n').toLatin1();
+}
 
 // An engine in memory: the test writes what it says, the player's lines
 // land in the log. No process, no thread, nothing arrives unless said.

@@ -48,11 +48,6 @@ std::vector<CMove> movesOf(const QStringList& texts, int first = White)
         moves.push_back(parseMove(text.toStdString(), static_cast<int>((first + moves.size()) % 2)));
     return moves;
 }
-
-QByteArray linesOf(const QStringList& lines)
-{
-    return lines.isEmpty() ? QByteArray() : (lines.join('\n') + '\n').toLatin1();
-}
 }
 
 class TestMoveSuggester : public QObject

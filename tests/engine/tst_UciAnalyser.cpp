@@ -22,11 +22,6 @@ namespace
 const QByteArray startFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
 const QByteArray otherFen = "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1";
 
-QByteArray linesOf(const QStringList& lines)
-{
-    return lines.isEmpty() ? QByteArray() : (lines.join('\n') + '\n').toLatin1();
-}
-
 QStringList linesOf(const UciAnalysis& analysis)
 {
     QStringList lines;

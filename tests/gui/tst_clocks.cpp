@@ -3,6 +3,7 @@
 // by the test's own time.
 
 #include "QtTestRunner.h"
+#include "ClockSupport.h"
 #include "ShellTestSupport.h"
 
 #include "Controlers/QtGNUChessControler.h"
@@ -25,59 +26,15 @@ Q_DECLARE_METATYPE(std::chrono::milliseconds)
 
 namespace {
 
-// A time that moves only when the test says.
-class FakeTime
-{
-public:
-    ChessClock::TimePoint now() const { return m_now; }
-    void advance(ChessClock::Duration duration) { m_now += duration; }
-    GameClock::Source source()
-    {
-        return [this] { return m_now; };
-    }
-
-private:
-    ChessClock::TimePoint m_now{std::chrono::hours(1)};
-};
-
 GameState endedOnTime(int sideOutOfTime, int winner)
 {
     return GameState{sideOutOfTime, false, winner, GameEnd::Time};
-}
-
-// Picks the players and the time control in the new game dialog.
-ModalAnswerer::Answer chooseGame(const QStringList& players, const QString& control)
-{
-    return [players, control](QWidget* pModal) {
-        auto* dialog = qobject_cast<QDialog*>(pModal);
-        QVERIFY(dialog);
-        const QList<QComboBox*> combos = dialog->findChildren<QComboBox*>(QStringLiteral("comboBox_2"));
-        QCOMPARE(combos.size(), players.size());
-        for (int i = 0; i < players.size(); ++i)
-            combos[i]->setCurrentIndex(combos[i]->findText(players[i]));
-        auto* controls = dialog->findChild<QComboBox*>(QStringLiteral("timeControlCombo"));
-        QVERIFY(controls);
-        const int index = controls->findText(control);
-        QVERIFY2(index >= 0, qPrintable(control));
-        controls->setCurrentIndex(index);
-        dialog->accept();
-    };
-}
-
-const ClockView* clockView(const GameWidget& window)
-{
-    return window.findChild<ClockView*>();
 }
 
 bool isClockShown(const GameWidget& window)
 {
     const auto* dock = window.findChild<QDockWidget*>(QStringLiteral("clockDock"));
     return dock && dock->isVisible() && clockView(window)->isVisible();
-}
-
-QString shownTime(const GameWidget& window, int side)
-{
-    return clockView(window)->getTimeLabel(side)->text();
 }
 
 }

@@ -3,6 +3,7 @@
 // thrown away unasked and resumed at the next start.
 
 #include "QtTestRunner.h"
+#include "ClockSupport.h"
 #include "ShellTestSupport.h"
 
 #include "Controlers/QtGNUChessControler.h"
@@ -24,20 +25,6 @@ using namespace std::chrono_literals;
 namespace {
 
 const QString discardQuestion = QStringLiteral("Discard the game in progress?");
-
-// A time that moves only when the test says.
-class FakeTime
-{
-public:
-    void advance(ChessClock::Duration duration) { m_now += duration; }
-    GameClock::Source source()
-    {
-        return [this] { return m_now; };
-    }
-
-private:
-    ChessClock::TimePoint m_now{std::chrono::hours(1)};
-};
 
 QWidget* startPage(const GameWidget& window)
 {
@@ -79,11 +66,6 @@ QStringList menuRecentGames(const GameWidget& window)
     return names;
 }
 
-QString shownTime(const GameWidget& window, int side)
-{
-    return window.findChild<ClockView*>()->getTimeLabel(side)->text();
-}
-
 QString movesShown(const GameWidget& window)
 {
     QStringList moves;
@@ -97,33 +79,6 @@ QString movesShown(const GameWidget& window)
         }
     }
     return moves.join(QLatin1Char(' '));
-}
-
-// The New Game dialog answered: these players, the clock, the engines'
-// thinking time in seconds and whether the colours are drawn.
-ModalAnswerer::Answer chooseGame(const QStringList& players, const QString& control, int thinkingSeconds = 0,
-                                 bool isRandom = false)
-{
-    return [=](QWidget* pModal) {
-        auto* dialog = qobject_cast<QDialog*>(pModal);
-        QVERIFY(dialog);
-        const QList<QComboBox*> combos = dialog->findChildren<QComboBox*>(QStringLiteral("comboBox_2"));
-        const QList<QSpinBox*> times = dialog->findChildren<QSpinBox*>(QStringLiteral("thinkingTimeSpin"));
-        QCOMPARE(combos.size(), players.size());
-        QCOMPARE(times.size(), players.size());
-        for (int i = 0; i < players.size(); ++i) {
-            combos[i]->setCurrentIndex(combos[i]->findText(players[i]));
-            times[i]->setValue(thinkingSeconds);
-        }
-        auto* controls = dialog->findChild<QComboBox*>(QStringLiteral("timeControlCombo"));
-        QVERIFY(controls);
-        controls->setCurrentIndex(controls->findText(control));
-        QCOMPARE(controls->currentText(), control);
-        auto* random = dialog->findChild<QCheckBox*>(QStringLiteral("randomColours"));
-        QVERIFY(random);
-        random->setChecked(isRandom);
-        dialog->accept();
-    };
 }
 
 // The scripted stand-in for GNU Chess where the window looks for the engine;
