@@ -326,6 +326,21 @@ TEST_F(BridgeWithFakeEngine, ReportsTheEvaluationOfTheMoveBeforeIt)
     }
 }
 
+// Glaurung searches on past "go movetime": it is asked for its move, and
+// plays it, instead of running out the time the bridge waits for a move.
+TEST_F(BridgeWithFakeEngine, AsksAnEngineThatOverrunsItsMoveTimeForItsMove)
+{
+    BridgeProcess bridge(environment({{"FAKE_ENGINE_ON_GO", "until-stop"}}));
+    bridge.send("white");
+    bridge.send("go");
+    EXPECT_EQ(bridge.readLine(4s), "My move is: e2e4");
+    expectCleanQuit(bridge);
+    const std::vector<std::string> log = engineLog();
+    const auto go = std::find(log.begin(), log.end(), "go movetime 20 depth 20");
+    ASSERT_NE(go, log.end());
+    EXPECT_EQ(std::vector<std::string>(go + 1, log.end()), (std::vector<std::string>{"stop", "quit"}));
+}
+
 TEST_F(BridgeWithFakeEngine, AnswersUnknownLinesAndCarriesOn)
 {
     BridgeProcess bridge(environment());

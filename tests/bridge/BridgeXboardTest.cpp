@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -253,6 +254,22 @@ TEST_F(BridgeWithXboardEngine, PlaysAtLevelsOnClocksAndAfterTakeBack)
 // The handshake as engines get it right and wrong: one slow to list its
 // features or forgetting "done" plays; one silent, dying or refusing our
 // moves is reported in one line, and the bridge exits with 1.
+// An engine that thinks on past its move time is told to move now ("?").
+TEST_F(BridgeWithXboardEngine, TellsAnEngineThatOverrunsItsMoveTimeToMoveNow)
+{
+    BridgeProcess bridge(environment({{"FAKE_XBOARD_ON_GO", "until-stop"}}), arguments());
+    bridge.send("force");
+    bridge.send("e2e4");
+    bridge.send("go");
+    EXPECT_EQ(bridge.readLine(4s), "My move is: e7e5");
+    bridge.send("quit");
+    EXPECT_EQ(bridge.waitForExit(2s), 0);
+    const std::vector<std::string> log = engineLog();
+    const auto go = std::find(log.begin(), log.end(), "go");
+    ASSERT_NE(go, log.end());
+    EXPECT_EQ(std::vector<std::string>(go + 1, log.end()), (std::vector<std::string>{"?", "quit"}));
+}
+
 TEST_F(BridgeWithXboardEngine, ReportsAnEngineThatFails)
 {
     struct Case

@@ -5,7 +5,8 @@
 # and LC_ALL. $FAKE_ENGINE_ON_START=exit makes it stop at once; on "go" it
 # answers $FAKE_ENGINE_ON_GO verbatim (default "bestmove e2e4 ponder e7e5"),
 # or with ON_GO=exit stops, with ON_GO=hang stops reading and answering, or
-# with ON_GO=endless-line writes bytes without a line end until stopped.
+# with ON_GO=endless-line writes bytes without a line end until stopped, or
+# with ON_GO=until-stop thinks on, whatever its move time, until "stop".
 # $FAKE_ENGINE_CRASHES names a file holding a number: while it is above zero,
 # each "go" lowers it and aborts the engine mid-search as GNU Chess does; the
 # file outlives the engine, so a restarted one carries on the count.
@@ -37,8 +38,10 @@ while IFS= read -r line; do
                 exit) exit 3 ;;
                 hang) exec sleep 600 ;;
                 endless-line) exec tr -d '\n' < /dev/zero ;;
+                until-stop) printf 'info depth 1\n'; searching=1 ;;
                 *) printf 'info depth 1\n%s\n' "${FAKE_ENGINE_ON_GO:-bestmove e2e4 ponder e7e5}" ;;
             esac ;;
+        stop) [ -n "$searching" ] && printf 'bestmove e2e4\n'; searching= ;;
         quit) exit 0 ;;
     esac
 done

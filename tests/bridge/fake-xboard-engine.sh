@@ -10,7 +10,7 @@
 #   xiangqi   a xiangqi engine's features
 # $FAKE_XBOARD_OPTIONS holds 'feature option="..."' lines it sends before "done=1".
 # On "go" it answers $FAKE_XBOARD_ON_GO (default "move e7e5"), where "\n"
-# ends a line.
+# ends a line; with ON_GO=until-stop it thinks on until "?" (move now).
 log=${FAKE_ENGINE_LOG:-/dev/null}
 while IFS= read -r line; do
     printf '%s\n' "$line" >> "$log"
@@ -28,7 +28,9 @@ while IFS= read -r line; do
                 dies) exit 4 ;;
                 xiangqi) printf 'feature myname="Fake xiangqi" variants="xiangqi" done=1\n' ;;
             esac ;;
-        go) printf '%b\n' "${FAKE_XBOARD_ON_GO:-move e7e5}" ;;
+        go) if [ "$FAKE_XBOARD_ON_GO" = until-stop ]; then searching=1
+            else printf '%b\n' "${FAKE_XBOARD_ON_GO:-move e7e5}"; fi ;;
+        \?) [ -n "$searching" ] && printf 'move e7e5\n'; searching= ;;
         quit) exit 0 ;;
     esac
 done

@@ -5,6 +5,7 @@
 #include "XboardEngine.h"
 
 #include <cerrno>
+#include <algorithm>
 #include <cstdio>
 #include <poll.h>
 #include <unistd.h>
@@ -84,7 +85,13 @@ void Bridge::sendSearch()
         }
     }
     // A new attempt gets the whole time again.
-    m_searchDeadline = std::chrono::steady_clock::now() + searchTime() + kSearchMargin;
+    const auto now = std::chrono::steady_clock::now();
+    m_searchDeadline = now + searchTime() + kSearchMargin;
+    // On a clock the engine shares out its own time, and an engine that
+    // overruns it loses on time.
+    m_stopTime.reset();
+    if (!m_dialogue.searchClock())
+        m_stopTime = now + m_settings.searchTime() + kStopGrace;
 }
 
 void Bridge::restartForSearch(const EngineStopped& stopped)
@@ -100,6 +107,7 @@ void Bridge::restartForSearch(const EngineStopped& stopped)
 void Bridge::finishSearch(const ChessEngine::SearchResult& result)
 {
     m_searchDeadline.reset();
+    m_stopTime.reset();
     if (!result.move) {
         // The game is over; stay to be told "quit".
         say("Error (no move): the engine has no move in this position");
@@ -123,13 +131,20 @@ void Bridge::waitForInput()
 {
     int timeoutMs = -1;
     if (m_searchDeadline) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            *m_searchDeadline - std::chrono::steady_clock::now());
+        const auto now = std::chrono::steady_clock::now();
+        if (m_stopTime && now >= *m_stopTime) {
+            m_stopTime.reset();
+            m_engine->stopSearch();
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(*m_searchDeadline - now);
         if (left.count() < 0)
             throw EngineFailure(m_settings.engine.name + " did not answer within "
                                 + std::to_string((searchTime() + kSearchMargin).count() / 1000)
                                 + " seconds");
-        timeoutMs = static_cast<int>(left.count()) + 1;
+        auto wait = left;
+        if (m_stopTime)
+            wait = std::min(wait, std::chrono::duration_cast<std::chrono::milliseconds>(*m_stopTime - now));
+        timeoutMs = static_cast<int>(wait.count()) + 1;
     }
 
     // The engine is watched while idle too, so that its death is reported when

@@ -39,6 +39,9 @@ private:
     // GNU Chess keeps to its move time within milliseconds; the margin covers
     // a busy machine, not a slow engine.
     static constexpr std::chrono::milliseconds kSearchMargin{5000};
+    // Glaurung searches on past "go movetime": an engine still searching this
+    // long after its move time is asked for its move, as a player would.
+    static constexpr std::chrono::milliseconds kStopGrace{1000};
     // Its crashes come from a race inside it, so a new try usually succeeds;
     // an engine that keeps dying is reported.
     static constexpr int kRestartsPerSearch = 2;
@@ -68,5 +71,7 @@ private:
     // Lines were dropped in this search, and the player was told.
     bool m_isDroppingLines = false;
     std::optional<std::chrono::steady_clock::time_point> m_searchDeadline;
+    // When a search on a fixed move time is asked for its move.
+    std::optional<std::chrono::steady_clock::time_point> m_stopTime;
     int m_restartsLeft = 0;
 };

@@ -63,6 +63,10 @@ public:
     virtual void startSearch(const GameRecord& game, std::chrono::milliseconds moveTime, std::optional<int> depth) = 0;
     // The engine shares out its own time on the clocks, to the depth at most.
     virtual void startSearch(const GameRecord& game, const SearchClock& clock, std::optional<int> depth) = 0;
+    // Asks for the move at once, of an engine that searches on past its move
+    // time. Never throws: an engine that has stopped is found when its
+    // output ends.
+    virtual void stopSearch() = 0;
 
     // Poll this descriptor for readability, then call readOutput().
     virtual int outputDescriptor() = 0;

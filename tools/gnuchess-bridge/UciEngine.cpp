@@ -98,6 +98,11 @@ std::optional<UciEngine::SearchResult> UciEngine::takeSearchResult()
     return std::nullopt;
 }
 
+void UciEngine::stopSearch()
+{
+    m_process.writeLine("stop");
+}
+
 void UciEngine::quit()
 {
     if (!m_process.isStarted())

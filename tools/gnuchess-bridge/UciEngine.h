@@ -27,6 +27,7 @@ public:
     int outputDescriptor() override { return m_process.output().fd(); }
     void readOutput() override;
     std::optional<SearchResult> takeSearchResult() override;
+    void stopSearch() override;
 
     void quit() override;
 

@@ -107,6 +107,12 @@ std::optional<ChessEngine::SearchResult> XboardEngine::takeSearchResult()
     return std::nullopt;
 }
 
+void XboardEngine::stopSearch()
+{
+    // "Move now".
+    m_process.writeLine("?");
+}
+
 void XboardEngine::quit()
 {
     if (!m_process.isStarted())
