@@ -374,6 +374,23 @@ TEST_F(BridgeWithFakeEngine, BoundsTheLinesThatComeDuringASearch)
     EXPECT_TRUE(noChildLeft());
 }
 
+// An engine past the deadline that has given its line is ended, its line's
+// first move is played, and the next search goes to the engine started anew.
+TEST_F(BridgeWithFakeEngine, PlaysTheLineOfAnEngineThatNeverAnswers)
+{
+    BridgeProcess bridge(environment({{"FAKE_ENGINE_ON_GO", "deaf-after-a-line"}}));
+    bridge.send("white");
+    bridge.send("go");
+    // Move time 20 ms plus the bridge's 5 s margin, then 1 s for the engine to quit.
+    EXPECT_EQ(bridge.readLine(8s), "Evaluation: depth 5 score cp 20 pv d2d4 d7d5");
+    EXPECT_EQ(bridge.readLine(), "My move is: d2d4");
+    bridge.send("quit");
+    EXPECT_EQ(bridge.waitForExit(3s), 0);
+    EXPECT_TRUE(noChildLeft());
+    const std::vector<std::string> log = engineLog();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "uci"), 2);
+}
+
 // The engine fails at different moments; each time the bridge must say so in
 // one line, exit with 1 within the time it allows itself, and leave nothing.
 TEST_F(BridgeWithFakeEngine, ReportsAnEngineThatFails)

@@ -6,7 +6,9 @@
 # answers $FAKE_ENGINE_ON_GO verbatim (default "bestmove e2e4 ponder e7e5"),
 # or with ON_GO=exit stops, with ON_GO=hang stops reading and answering, or
 # with ON_GO=endless-line writes bytes without a line end until stopped, or
-# with ON_GO=until-stop thinks on, whatever its move time, until "stop".
+# with ON_GO=until-stop thinks on, whatever its move time, until "stop", or
+# with ON_GO=deaf-after-a-line gives one scored line, then neither answers
+# nor reads.
 # $FAKE_ENGINE_CRASHES names a file holding a number: while it is above zero,
 # each "go" lowers it and aborts the engine mid-search as GNU Chess does; the
 # file outlives the engine, so a restarted one carries on the count.
@@ -39,6 +41,7 @@ while IFS= read -r line; do
                 hang) exec sleep 600 ;;
                 endless-line) exec tr -d '\n' < /dev/zero ;;
                 until-stop) printf 'info depth 1\n'; searching=1 ;;
+                deaf-after-a-line) printf 'info depth 5 score cp 20 pv d2d4 d7d5\n'; exec sleep 600 ;;
                 *) printf 'info depth 1\n%s\n' "${FAKE_ENGINE_ON_GO:-bestmove e2e4 ponder e7e5}" ;;
             esac ;;
         stop) [ -n "$searching" ] && printf 'bestmove e2e4\n'; searching= ;;

@@ -119,6 +119,23 @@ void Bridge::finishSearch(const ChessEngine::SearchResult& result)
     say("My move is: " + *result.move);
 }
 
+void Bridge::finishOverdueSearch()
+{
+    const std::string overdue = m_settings.engine.name + " did not answer within "
+        + std::to_string((searchTime() + kSearchMargin).count() / 1000) + " seconds";
+    // Glaurung, once it has found a mate, deepens on past its move time and
+    // "stop" on a busy machine, though its line already holds its move.
+    // An xboard engine's line may be in standard notation, which is not used.
+    const std::optional<EngineEvaluation> line = m_engine->getLineSoFar();
+    if (!line || line->pv.empty() || !GameRecord::isCoordinateMove(line->pv.front()))
+        throw EngineFailure(overdue);
+    std::fprintf(stderr, "gnuchess.exe: %s; playing the first move of its line and starting it again\n",
+                 overdue.c_str());
+    // Ended, it cannot give its late answer as the answer to the next search.
+    m_engine->restart(kHandshakeTimeout);
+    finishSearch({GameRecord::normalisedMove(line->pv.front()), line});
+}
+
 std::chrono::milliseconds Bridge::searchTime() const
 {
     const std::optional<SearchClock> clock = m_dialogue.searchClock();
@@ -137,10 +154,10 @@ void Bridge::waitForInput()
             m_engine->stopSearch();
         }
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(*m_searchDeadline - now);
-        if (left.count() < 0)
-            throw EngineFailure(m_settings.engine.name + " did not answer within "
-                                + std::to_string((searchTime() + kSearchMargin).count() / 1000)
-                                + " seconds");
+        if (left.count() < 0) {
+            finishOverdueSearch();
+            return;
+        }
         auto wait = left;
         if (m_stopTime)
             wait = std::min(wait, std::chrono::duration_cast<std::chrono::milliseconds>(*m_stopTime - now));

@@ -56,6 +56,9 @@ private:
     // how it stopped once this search has used up its restarts.
     void restartForSearch(const EngineStopped& stopped);
     void finishSearch(const ChessEngine::SearchResult& result);
+    // Past the deadline: plays the first move of the engine's own best line
+    // and starts the engine again, or throws when it gave none.
+    void finishOverdueSearch();
     // How long the engine may think: its fixed time, or on a clock all it has left.
     std::chrono::milliseconds searchTime() const;
     // Waits for the next line from either side (up to the search deadline).

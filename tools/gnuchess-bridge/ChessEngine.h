@@ -76,6 +76,8 @@ public:
     // The result of the running search once the engine has given it; the
     // engine is then paused until it is sent its next line.
     virtual std::optional<SearchResult> takeSearchResult() = 0;
+    // What the running search last said of its best line, if it gave a score.
+    virtual const std::optional<EngineEvaluation>& getLineSoFar() const = 0;
 
     // Asks the engine to quit and makes sure it is gone.
     virtual void quit() = 0;

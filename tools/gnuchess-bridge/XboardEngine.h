@@ -32,6 +32,7 @@ public:
     int outputDescriptor() override { return m_process.output().fd(); }
     void readOutput() override;
     std::optional<SearchResult> takeSearchResult() override;
+    const std::optional<EngineEvaluation>& getLineSoFar() const override { return m_evaluation; }
     void stopSearch() override;
 
     void quit() override;
