@@ -33,7 +33,7 @@ Coach::Coach(QMainWindow* pWindow, MoveListDock* pMoveList)
     m_action->setEnabled(false);
     m_action->setToolTip(tr("In a game against an engine, tells of your mistakes and blunders"));
     connect(m_action, &QAction::toggled, this, [this](bool isOn) {
-        setChosen(isOn);
+        GameSettings().setValue(QLatin1String(coachKey), isOn);
         if (!isOn)
             stop();
     });
@@ -46,11 +46,6 @@ Coach::~Coach() = default;
 bool Coach::isChosen()
 {
     return GameSettings().value(QLatin1String(coachKey), false).toBool();
-}
-
-void Coach::setChosen(bool isOn)
-{
-    GameSettings().setValue(QLatin1String(coachKey), isOn);
 }
 
 bool Coach::isOffered(const QList<int>& players)

@@ -46,9 +46,9 @@ public:
     ~Coach() override;
 
     QAction* getAction() const { return m_action; }
-    // The person's last choice, in New Game or the Game menu.
+    // The person's last choice, in New Game or the Game menu: the menu's
+    // toggle keeps it, and New Game sets the toggle.
     static bool isChosen();
-    static void setChosen(bool isOn);
     // A person against an engine, White's kind first.
     static bool isOffered(const QList<int>& players);
     // The engine that checks; the strongest installed unless set.

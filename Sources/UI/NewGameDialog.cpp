@@ -301,5 +301,4 @@ void NewGameDialog::rememberChoices() const
         settings.setValue(group + QStringLiteral("/thinkingTime"), m_sides[i].thinkingTime->value());
     }
     settings.setValue(QLatin1String(randomColoursKey), m_randomColours->isChecked());
-    Coach::setChosen(m_coach->isChecked());
 }

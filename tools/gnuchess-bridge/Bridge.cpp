@@ -4,8 +4,8 @@
 #include "UciEngine.h"
 #include "XboardEngine.h"
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <poll.h>
 #include <unistd.h>
